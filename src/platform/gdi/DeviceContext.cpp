@@ -1,0 +1,305 @@
+#include "platform/gdi/DeviceContext.h"
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_set>
+
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/FontEngine.h"
+#include "platform/gdi/StockObjects.h"
+
+namespace duvo::gdi {
+
+namespace {
+
+using i64 = std::int64_t;
+using i128 = __int128;
+
+constexpr i64 kLimit = i64{1} << 40;
+
+i64 Hold(i128 v) { return static_cast<i64>(std::clamp<i128>(v, -kLimit, kLimit)); }
+
+// a * num / den rounded to nearest, den != 0.
+i64 MulDiv(i64 a, i64 num, i64 den) {
+    i128 p = i128{a} * num;
+    if (den < 0) p = -p, den = -den;
+    const i128 half = den / 2;
+    return Hold(p >= 0 ? (p + half) / den : -((-p + half) / den));
+}
+
+struct ContextTable {
+    std::mutex mutex;
+    std::unordered_set<const DeviceContext*> live;
+};
+
+ContextTable& Table() {
+    static auto* table = new ContextTable;
+    return *table;
+}
+
+// Dash patterns of one-pixel styled pens, bit k = pixel k of the period.
+struct Pattern {
+    std::uint32_t bits;
+    int period;
+};
+constexpr Pattern Runs(std::initializer_list<int> runs) {
+    std::uint32_t bits = 0;
+    int at = 0;
+    bool on = true;
+    for (int n : runs) {
+        for (int i = 0; i < n; ++i, ++at)
+            if (on) bits |= 1u << at;
+        on = !on;
+    }
+    return {bits, at};
+}
+
+}  // namespace
+
+DeviceContext::DeviceContext(Kind kind, std::shared_ptr<Surface> surface, CPoint origin,
+                             std::optional<Box> clip, CSize size, int dpi)
+    : m_kind(kind),
+      m_surface(std::move(surface)),
+      m_origin(origin),
+      m_areaClip(clip),
+      m_size(size),
+      m_dpi(dpi > 0 ? dpi : 96),
+      m_pen(DefaultPen()),
+      m_brush(DefaultBrush()),
+      m_font(DefaultFont()) {
+    if (kind == Kind::Memory) {
+        m_bitmap = ObjectRef<BitmapObject>(DefaultBitmap());
+    }
+    UpdateClip();
+    ContextTable& t = Table();
+    std::lock_guard lock(t.mutex);
+    t.live.insert(this);
+}
+
+DeviceContext::~DeviceContext() {
+    {
+        ContextTable& t = Table();
+        std::lock_guard lock(t.mutex);
+        t.live.erase(this);
+    }
+    if (m_bitmap && m_bitmap->selectedInto == this) m_bitmap->selectedInto = nullptr;
+    if (m_wrapper) m_wrapper->m_hDC = nullptr;
+}
+
+HDC DeviceContext::CreateForSurface(std::shared_ptr<Surface> surface, CPoint origin, const CRect& clip) {
+    const CSize size = surface ? CSize(surface->width(), surface->height()) : CSize();
+    return new DeviceContext(Kind::Window, std::move(surface), origin, Box::From(clip), size, 96);
+}
+
+HDC DeviceContext::CreateForPrinter(std::shared_ptr<Surface> page, int dpi) {
+    const CSize size = page ? CSize(page->width(), page->height()) : CSize();
+    return new DeviceContext(Kind::Printer, std::move(page), CPoint(), std::nullopt, size, dpi);
+}
+
+HDC DeviceContext::CreateForRecording(std::shared_ptr<Recorder> recorder, CSize size, int dpi) {
+    HDC dc = new DeviceContext(Kind::Record, nullptr, CPoint(), std::nullopt, size, dpi);
+    dc->recorder = std::move(recorder);
+    return dc;
+}
+
+HDC DeviceContext::CreateMemory(const DeviceContext* compatible) {
+    HDC dc =
+        new DeviceContext(Kind::Memory, nullptr, CPoint(), std::nullopt,
+                          compatible ? compatible->m_size : CSize(), compatible ? compatible->m_dpi : 96);
+    if (compatible) dc->recorder = compatible->recorder;
+    return dc;
+}
+
+bool DeviceContext::IsLive(const DeviceContext* h) {
+    if (!h) return false;
+    ContextTable& t = Table();
+    std::lock_guard lock(t.mutex);
+    return t.live.count(h) != 0;
+}
+
+void DeviceContext::Delete() {
+    if (m_deleted) return;
+    m_deleted = true;
+    {
+        ContextTable& t = Table();
+        std::lock_guard lock(t.mutex);
+        t.live.erase(this);
+    }
+    if (m_refs == 0) delete this;
+}
+
+void DeviceContext::Release() {
+    if (--m_refs == 0 && m_deleted) delete this;
+}
+
+CDC* DeviceContext::Wrapper() {
+    if (!m_wrapper) {
+        m_wrapper = std::make_unique<CDC>();
+        m_wrapper->m_hDC = this;
+        m_wrapper->m_isWrapper = true;
+    }
+    return m_wrapper.get();
+}
+
+Surface* DeviceContext::surface() const {
+    if (m_kind == Kind::Memory) return m_bitmap ? m_bitmap->surface.get() : nullptr;
+    return m_surface.get();
+}
+
+void DeviceContext::UpdateClip() {
+    const Surface* s = surface();
+    if (!s || s->empty()) {
+        m_clip = Box{};
+        return;
+    }
+    Box clip = Box{0, 0, s->width(), s->height()}.Offset(-i64{m_origin.x}, -i64{m_origin.y});
+    if (m_areaClip) clip = clip.Intersect(*m_areaClip);
+    if (m_userClip) clip = clip.Intersect(*m_userClip);
+    m_clip = clip.empty() ? Box{} : clip;
+}
+
+void DeviceContext::IntersectClip(const Box& deviceBox) {
+    m_userClip = m_userClip ? m_userClip->Intersect(deviceBox) : deviceBox;
+    UpdateClip();
+}
+
+ObjectRef<GdiObject> DeviceContext::Select(GdiObject* h) {
+    if (!GdiObject::IsLive(h)) return {};
+    switch (h->kind()) {
+        case GdiObject::Kind::Pen: {
+            ObjectRef<GdiObject> previous(m_pen.get());
+            m_pen = ObjectRef<PenObject>(static_cast<PenObject*>(h));
+            return previous;
+        }
+        case GdiObject::Kind::Brush: {
+            ObjectRef<GdiObject> previous(m_brush.get());
+            m_brush = ObjectRef<BrushObject>(static_cast<BrushObject*>(h));
+            return previous;
+        }
+        case GdiObject::Kind::Font: {
+            ObjectRef<GdiObject> previous(m_font.get());
+            m_font = ObjectRef<FontObject>(static_cast<FontObject*>(h));
+            m_realFont = nullptr;
+            return previous;
+        }
+        case GdiObject::Kind::Bitmap: {
+            auto* bitmap = static_cast<BitmapObject*>(h);
+            if (m_kind != Kind::Memory) return {};
+            if (!bitmap->stock() && bitmap->selectedInto && bitmap->selectedInto != this) return {};
+            ObjectRef<GdiObject> previous(m_bitmap.get());
+            if (m_bitmap->selectedInto == this) m_bitmap->selectedInto = nullptr;
+            m_bitmap = ObjectRef<BitmapObject>(bitmap);
+            if (!bitmap->stock()) bitmap->selectedInto = this;
+            UpdateClip();
+            return previous;
+        }
+    }
+    return {};
+}
+
+LinePen DeviceContext::RealPen() const {
+    LinePen p;
+    p.color = PixelFromColor(m_pen->color);
+    const i64 width = LengthToDeviceX(m_pen->width);
+    p.width = static_cast<int>(std::clamp<i64>(width < 0 ? -width : width, 1, 1 << 20));
+    if (p.width == 1) {
+        Pattern pattern{1, 1};
+        switch (m_pen->style) {
+            case PS_DOT:
+                pattern = Runs({1, 1});
+                break;
+            case PS_DASH:
+                pattern = Runs({18, 6});
+                break;
+            case PS_DASHDOT:
+                pattern = Runs({9, 6, 3, 6});
+                break;
+            case PS_DASHDOTDOT:
+                pattern = Runs({9, 3, 3, 3, 3, 3});
+                break;
+            default:
+                break;
+        }
+        p.pattern = pattern.bits;
+        p.period = pattern.period;
+        p.paintGaps = pattern.period > 1 && bkMode == OPAQUE;
+        p.gap = PixelFromColor(bkColor);
+    }
+    return p;
+}
+
+PenRecord DeviceContext::PenState() const {
+    const i64 width = LengthToDeviceX(m_pen->width);
+    return {m_pen->style, static_cast<int>(std::clamp<i64>(width < 0 ? -width : width, 1, 1 << 20)),
+            m_pen->color};
+}
+
+SizedFont& DeviceContext::RealFont() {
+    if (!m_realFont) {
+        const LOGFONT& lf = m_font->logFont;
+        FontRequest request;
+        request.family = m_font->family;
+        request.bold = lf.lfWeight >= FW_SEMIBOLD;
+        request.italic = lf.lfItalic != 0;
+        request.height = LengthToDeviceY(lf.lfHeight);
+        request.width = LengthToDeviceX(lf.lfWidth);
+        m_realFont = &FontEngine::Instance().Get(request);
+    }
+    return *m_realFont;
+}
+
+void DeviceContext::SetMapMode(int mode) {
+    m_mapMode = mode;
+    if (mode == MM_TEXT) m_windowExt = m_viewportExt = CSize(1, 1);
+    m_realFont = nullptr;
+}
+
+void DeviceContext::SetWindowExt(CSize e) {
+    if (!Anisotropic() || e.cx == 0 || e.cy == 0) return;
+    m_windowExt = e;
+    m_realFont = nullptr;
+}
+
+void DeviceContext::SetViewportExt(CSize e) {
+    if (!Anisotropic() || e.cx == 0 || e.cy == 0) return;
+    m_viewportExt = e;
+    m_realFont = nullptr;
+}
+
+bool DeviceContext::Anisotropic() const { return m_mapMode == MM_ANISOTROPIC; }
+
+i64 DeviceContext::LengthToDeviceX(i64 v) const {
+    return Anisotropic() ? MulDiv(v, m_viewportExt.cx, m_windowExt.cx) : Hold(v);
+}
+i64 DeviceContext::LengthToDeviceY(i64 v) const {
+    return Anisotropic() ? MulDiv(v, m_viewportExt.cy, m_windowExt.cy) : Hold(v);
+}
+i64 DeviceContext::LengthToLogicalX(i64 v) const {
+    return Anisotropic() ? MulDiv(v, m_windowExt.cx, m_viewportExt.cx) : Hold(v);
+}
+i64 DeviceContext::LengthToLogicalY(i64 v) const {
+    return Anisotropic() ? MulDiv(v, m_windowExt.cy, m_viewportExt.cy) : Hold(v);
+}
+
+i64 DeviceContext::ToDeviceX(i64 x) const {
+    return Hold(i128{LengthToDeviceX(x - windowOrg.x)} + viewportOrg.x);
+}
+i64 DeviceContext::ToDeviceY(i64 y) const {
+    return Hold(i128{LengthToDeviceY(y - windowOrg.y)} + viewportOrg.y);
+}
+i64 DeviceContext::ToLogicalX(i64 x) const {
+    return Hold(i128{LengthToLogicalX(x - viewportOrg.x)} + windowOrg.x);
+}
+i64 DeviceContext::ToLogicalY(i64 y) const {
+    return Hold(i128{LengthToLogicalY(y - viewportOrg.y)} + windowOrg.y);
+}
+
+Box DeviceContext::ToDevice(const Box& r) const {
+    Box b{ToDeviceX(r.left), ToDeviceY(r.top), ToDeviceX(r.right), ToDeviceY(r.bottom)};
+    // A mapping that turns an axis over keeps the rectangle's sense.
+    if (Anisotropic() && (m_viewportExt.cx < 0) != (m_windowExt.cx < 0)) std::swap(b.left, b.right);
+    if (Anisotropic() && (m_viewportExt.cy < 0) != (m_windowExt.cy < 0)) std::swap(b.top, b.bottom);
+    return b;
+}
+
+}  // namespace duvo::gdi

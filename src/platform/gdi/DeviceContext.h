@@ -1,0 +1,163 @@
+// The internal device context behind an HDC: the device it draws on and the
+// drawing state (selected objects, colours, modes, mapping, position).
+//
+// Devices. A window context draws on a part of a shared surface: device
+// point (0, 0) is surface pixel `origin`, and nothing is drawn outside its
+// clip rectangle (device coordinates). A printer context draws on a page
+// surface at a printer resolution and reports IsPrinting. A memory context
+// draws on the bitmap selected into it. A record-only context has no pixels.
+// Any of them may also record into a Recorder.
+//
+// Lifetime, as for drawing objects (GdiObject.h): the context lives until it
+// is deleted, and its memory until no CDC holds it any more; a deleted
+// context draws nothing.
+//
+// Coordinates. Logical coordinates go to device coordinates through the
+// window and viewport origins (and, in MM_ANISOTROPIC, the extents) in 64-bit
+// arithmetic; results are held within ±2^40 so that no later sum overflows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/base/CRect.h"
+#include "platform/gdi/BitmapObject.h"
+#include "platform/gdi/Box.h"
+#include "platform/gdi/BrushObject.h"
+#include "platform/gdi/FontObject.h"
+#include "platform/gdi/GdiConstants.h"
+#include "platform/gdi/PenObject.h"
+#include "platform/gdi/Raster.h"
+#include "platform/gdi/Recorder.h"
+#include "platform/gdi/SizedFont.h"
+
+class CDC;
+
+namespace duvo::gdi {
+
+class DeviceContext {
+public:
+    enum class Kind { Window, Printer, Memory, Record };
+
+    // New, live contexts that no CDC holds yet: attach each to a CDC, which
+    // deletes it when it is destroyed (or call CDC::DeleteDC).
+    // Surface area: clip is in device coordinates, e.g. (0, 0, width, height)
+    // of a window's client area at origin.
+    static HDC CreateForSurface(std::shared_ptr<Surface> surface, CPoint origin, const CRect& clip);
+    static HDC CreateForPrinter(std::shared_ptr<Surface> page, int dpi);
+    // No pixels; GetDeviceCaps reports size and dpi.
+    static HDC CreateForRecording(std::shared_ptr<Recorder> recorder, CSize size, int dpi);
+    // A memory context like compatible (resolution, size, recorder), or like
+    // the screen when compatible is null, holding the stock 1 x 1 bitmap.
+    static HDC CreateMemory(const DeviceContext* compatible);
+
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+    ~DeviceContext();
+
+    static bool IsLive(const DeviceContext* h);
+    void Delete();
+    void AddRef() { ++m_refs; }
+    void Release();
+    // The CDC that CDC::FromHandle gives for this context: it lives as long as
+    // the context and neither holds nor deletes it.
+    CDC* Wrapper();
+
+    // ---- the device
+    Kind kind() const { return m_kind; }
+    bool printing() const { return m_kind == Kind::Printer; }
+    int dpi() const { return m_dpi; }
+    CSize size() const { return m_size; }
+    // The surface drawn on (the selected bitmap's for a memory context), or
+    // null for a record-only context.
+    Surface* surface() const;
+    CPoint origin() const { return m_origin; }
+    // Where drawing may touch, in device coordinates; empty without pixels.
+    const Box& clip() const { return m_clip; }
+    void IntersectClip(const Box& deviceBox);
+
+    std::shared_ptr<Recorder> recorder;
+
+    // ---- objects
+    // Selects h (live, of a kind this context takes: bitmaps only into memory
+    // contexts, and not while selected into another one) and returns the
+    // object it replaces, kept alive by the reference; empty when h is
+    // refused.
+    ObjectRef<GdiObject> Select(GdiObject* h);
+    PenObject* pen() const { return m_pen.get(); }
+    BrushObject* brush() const { return m_brush.get(); }
+    FontObject* font() const { return m_font.get(); }
+    BitmapObject* bitmap() const { return m_bitmap.get(); }
+
+    // The selected pen realised for device pixels; the gaps of a styled pen
+    // take the current background (call at each drawing call).
+    LinePen RealPen() const;
+    bool PenIsNull() const { return m_pen->style == PS_NULL; }
+    PenRecord PenState() const;
+    BrushRecord BrushState() const { return {m_brush->null, m_brush->color}; }
+    BackgroundRecord Background() const { return {bkMode, bkColor}; }
+    // The selected font at the device's pixel size, realised on first use.
+    SizedFont& RealFont();
+
+    // ---- state
+    COLORREF textColor = 0x000000;
+    COLORREF bkColor = 0xFFFFFF;
+    int bkMode = OPAQUE;
+    CPoint position;  // logical
+
+    int mapMode() const { return m_mapMode; }
+    void SetMapMode(int mode);
+    CPoint windowOrg, viewportOrg;
+    CSize windowExt() const { return m_windowExt; }
+    CSize viewportExt() const { return m_viewportExt; }
+    void SetWindowExt(CSize e);
+    void SetViewportExt(CSize e);
+    // Call after changing an origin or extent.
+    void MappingChanged() { m_realFont = nullptr; }
+
+    std::int64_t ToDeviceX(std::int64_t x) const;
+    std::int64_t ToDeviceY(std::int64_t y) const;
+    Box ToDevice(const RECT& r) const { return ToDevice(Box::From(r)); }
+    // A rectangle of logical coordinates (in 64 bits, so that x + width
+    // cannot overflow) to device coordinates.
+    Box ToDevice(const Box& r) const;
+    std::int64_t ToLogicalX(std::int64_t x) const;
+    std::int64_t ToLogicalY(std::int64_t y) const;
+    // Lengths (no origins): logical to device and back.
+    std::int64_t LengthToDeviceX(std::int64_t v) const;
+    std::int64_t LengthToDeviceY(std::int64_t v) const;
+    std::int64_t LengthToLogicalX(std::int64_t v) const;
+    std::int64_t LengthToLogicalY(std::int64_t v) const;
+
+private:
+    DeviceContext(Kind kind, std::shared_ptr<Surface> surface, CPoint origin, std::optional<Box> clip,
+                  CSize size, int dpi);
+    void UpdateClip();
+    bool Anisotropic() const;
+
+    Kind m_kind;
+    std::shared_ptr<Surface> m_surface;  // window and printer contexts
+    CPoint m_origin;
+    std::optional<Box> m_areaClip;  // window contexts: the area, device coordinates
+    std::optional<Box> m_userClip;
+    Box m_clip;
+    CSize m_size;
+    int m_dpi;
+
+    ObjectRef<PenObject> m_pen;
+    ObjectRef<BrushObject> m_brush;
+    ObjectRef<FontObject> m_font;
+    ObjectRef<BitmapObject> m_bitmap;
+    SizedFont* m_realFont = nullptr;
+
+    int m_mapMode = MM_TEXT;
+    CSize m_windowExt{1, 1};
+    CSize m_viewportExt{1, 1};
+
+    bool m_deleted = false;
+    int m_refs = 0;
+    std::unique_ptr<CDC> m_wrapper;
+};
+
+}  // namespace duvo::gdi

@@ -1,0 +1,65 @@
+// A raster of 32-bit pixels, the device every drawing lands on. A pixel is
+// 0x00RRGGBB (XRGB8888 in memory order B, G, R, X; the top byte is always 0),
+// so a row can be handed to a display or an image writer as it is. A surface
+// either owns its pixels or draws into memory that its creator keeps alive
+// (a display buffer), with a stride of at least its width.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/WinTypes.h"
+
+namespace duvo::gdi {
+
+using Pixel = std::uint32_t;
+
+constexpr Pixel PixelFromColor(COLORREF c) {
+    return (static_cast<Pixel>(GetRValue(c)) << 16) | (static_cast<Pixel>(GetGValue(c)) << 8) | GetBValue(c);
+}
+constexpr COLORREF ColorFromPixel(Pixel p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+
+class Surface {
+public:
+    // The largest surface made: each side up to kMaxSide pixels and at most
+    // kMaxPixels in all (a 600 dpi page of A4 has 35 million). Larger requests
+    // give an empty surface.
+    static constexpr int kMaxSide = 1 << 16;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 27;
+
+    Surface() = default;
+    // An owned raster of width x height pixels, all of colour fill. A side
+    // below 1, or a size above the limits, gives an empty (0 x 0) surface.
+    Surface(int width, int height, COLORREF fill = RGB(255, 255, 255));
+    // A view of memory the caller owns and keeps alive as long as the surface:
+    // height rows of stride pixels each, of which the first width are drawn.
+    Surface(Pixel* pixels, int width, int height, int stride);
+
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
+    Surface(Surface&&) noexcept = default;
+    Surface& operator=(Surface&&) noexcept = default;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // Pixels from the start of one row to the start of the next.
+    int stride() const { return m_stride; }
+    bool empty() const { return m_width == 0 || m_height == 0; }
+
+    Pixel* row(int y) { return m_pixels + static_cast<std::ptrdiff_t>(y) * m_stride; }
+    const Pixel* row(int y) const { return m_pixels + static_cast<std::ptrdiff_t>(y) * m_stride; }
+
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    // The colour at (x, y), or CLR_INVALID outside.
+    COLORREF GetColor(int x, int y) const;
+    void Fill(COLORREF color);
+
+private:
+    std::vector<Pixel> m_owned;
+    Pixel* m_pixels = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    int m_stride = 0;
+};
+
+}  // namespace duvo::gdi
