@@ -1,0 +1,65 @@
+// The reference counting and QueryInterface of an object that implements the
+// interfaces listed, written once. A class derives from
+// ComObject<IFirst, ISecond, ...>, implements the interfaces' own methods,
+// and is created with MakeCom; the last Release deletes it.
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+#include "ComPtr.h"
+#include "ModuleLock.h"
+
+namespace duvo::ole {
+
+template <class First, class... Rest>
+class ComObject : public First, public Rest... {
+public:
+    HRESULT QueryInterface(REFIID iid, void** object) override {
+        if (!object) return E_POINTER;
+        *object = nullptr;
+        if (iid == IID_IUnknown) {
+            *object = Identity();
+        } else {
+            FindInterface<First, Rest...>(iid, object);
+        }
+        if (!*object) return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    ULONG AddRef() override { return ++m_refs; }
+    ULONG Release() override {
+        const ULONG left = --m_refs;
+        if (left == 0) delete this;
+        return left;
+    }
+
+protected:
+    ComObject() { LockModule(); }
+    ComObject(const ComObject&) = delete;
+    ComObject& operator=(const ComObject&) = delete;
+    virtual ~ComObject() { UnlockModule(); }
+
+    // The IUnknown every QueryInterface(IID_IUnknown) gives.
+    IUnknown* Identity() { return static_cast<IUnknown*>(static_cast<First*>(this)); }
+
+private:
+    template <class I, class... More>
+    void FindInterface(REFIID iid, void** object) {
+        if (iid == I::iid) {
+            *object = static_cast<I*>(this);
+        } else if constexpr (sizeof...(More) > 0) {
+            FindInterface<More...>(iid, object);
+        }
+    }
+
+    ULONG m_refs = 0;
+};
+
+// A new object of class T, holding its first reference.
+template <class T, class... Args>
+ComPtr<T> MakeCom(Args&&... args) {
+    return ComPtr<T>(new T(std::forward<Args>(args)...));
+}
+
+}  // namespace duvo::ole
