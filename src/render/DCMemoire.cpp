@@ -1,0 +1,64 @@
+#include "render/DCMemoire.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+// b - a in 64 bits, held in [0, INT_MAX]: the side of a rectangle whose
+// edges may lie two billion apart.
+int Cote(LONG a, LONG b) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{b} - a, 0, INT_MAX));
+}
+
+}  // namespace
+
+CDCMemoire::CDCMemoire(CDC* pCible, const CRect& rectBande) : m_pCible(pCible), m_rectBande(rectBande) {
+    if (!pCible || !pCible->GetSafeHdc()) return;
+    if (pCible->IsPrinting()) {
+        // Shares the printer's context: the band draws on the page itself.
+        Attach(pCible->GetSafeHdc());
+        FillSolidRect(&m_rectBande, pCible->GetBkColor());
+        return;
+    }
+    if (!CreateCompatibleDC(pCible)) return;
+    m_bEcran = true;
+
+    CRect rectImage = m_rectBande;
+    pCible->LPtoDP(&rectImage);
+    CRect clip;
+    if (pCible->GetClipBox(&clip) != 1) {
+        pCible->LPtoDP(&clip);
+        rectImage.IntersectRect(rectImage, clip);
+    }
+    if (rectImage.IsRectEmpty() ||
+        !m_image.CreateCompatibleBitmap(pCible, rectImage.Width(), rectImage.Height()) ||
+        !(m_pAncienBitmap = SelectObject(&m_image))) {
+        // Nothing to show: the band's drawing lands nowhere.
+        IntersectClipRect(0, 0, 0, 0);
+        return;
+    }
+    SetMapMode(pCible->GetMapMode());
+    SetWindowExt(pCible->GetWindowExt());
+    SetViewportExt(pCible->GetViewportExt());
+    pCible->DPtoLP(&rectImage);
+    m_rectImage = rectImage;
+    SetWindowOrg(m_rectImage.left, m_rectImage.top);
+    m_bCopie = false;
+    FillSolidRect(&m_rectBande, pCible->GetBkColor());
+}
+
+CDCMemoire::~CDCMemoire() {
+    if (!m_bEcran) {
+        if (GetSafeHdc()) Detach();
+        return;
+    }
+    if (m_pAncienBitmap && !m_bCopie) {
+        m_bCopie = true;
+        m_pCible->BitBlt(m_rectImage.left, m_rectImage.top, Cote(m_rectImage.left, m_rectImage.right),
+                         Cote(m_rectImage.top, m_rectImage.bottom), this, m_rectImage.left, m_rectImage.top,
+                         SRCCOPY);
+        SelectObject(m_pAncienBitmap);
+    }
+}
