@@ -11,7 +11,9 @@
 //
 // Heights follow the classic font mapper: a positive height is the cell
 // (ascent + descent) and gives the largest whole pixel size whose cell is not
-// higher (Liberation Sans Bold: 13 pixels per em for a 15-pixel cell); a
+// higher (Liberation Sans Bold: 13 pixels per em for a 15-pixel cell; DejaVu
+// Sans has no size with a 16-pixel cell and gets the 15-pixel one), one pixel
+// per em at least; a
 // negative height is the em in pixels; 0 gives the size of a 16-pixel cell.
 // A width (average character width) other than 0 scales the glyphs
 // horizontally to it. Pixel sizes are limited to 1 … kMaxPixelSize.

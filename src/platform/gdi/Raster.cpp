@@ -23,17 +23,23 @@ void FillSpan(Surface& s, i64 y, i64 x0, i64 x1, Pixel p) {
     std::fill(s.row(static_cast<int>(y)) + x0, s.row(static_cast<int>(y)) + x1, p);
 }
 
-bool PatternOn(const LinePen& pen, i64 step) {
-    return (pen.pattern >> static_cast<unsigned>((pen.phase + step) % pen.period)) & 1u;
-}
-
-void Plot(Surface& s, i64 x, i64 y, const LinePen& pen, i64 step) {
-    Pixel* p = s.row(static_cast<int>(y)) + x;
-    if (PatternOn(pen, step))
-        *p = pen.color;
-    else if (pen.paintGaps)
-        *p = pen.gap;
-}
+// Steps through a pen's pattern from a given step of the line.
+struct PatternWalk {
+    const LinePen& pen;
+    int k;
+    PatternWalk(const LinePen& p, i64 step) : pen(p), k(static_cast<int>((p.phase + step) % p.period)) {}
+    // Paints one pixel by the pattern and moves to the next step.
+    void Put(Pixel* px) {
+        if ((pen.pattern >> k) & 1u)
+            *px = pen.color;
+        else if (pen.paintGaps)
+            *px = pen.gap;
+        Skip();
+    }
+    void Skip() {
+        if (++k == pen.period) k = 0;
+    }
+};
 
 // Pixels of a wide line, row by row: on row y every pixel whose centre lies
 // within half the width of the segment between the end pixels' centres.
@@ -102,20 +108,31 @@ void DrawLine(Surface& surface, const Box& clip, i64 x0, i64 y0, i64 x1, i64 y1,
     // The steps whose major coordinate m0 + step·i lies in [lo, hi].
     const i64 iLo = std::max<i64>(0, step > 0 ? lo - m0 : m0 - hi);
     const i64 iHi = std::min<i64>(n - 1, step > 0 ? hi - m0 : m0 - lo);
+    if (iLo > iHi) return;
+    PatternWalk walk(pen, iLo);
     if (minor == 0) {
         if (c0 < minorLo || c0 > minorHi) return;
-        for (i64 i = iLo; i <= iHi; ++i) {
-            const i64 m = m0 + step * i;
-            Plot(surface, xMajor ? m : c0, xMajor ? c0 : m, pen, i);
+        const i64 first = m0 + step * iLo, last = m0 + step * iHi;
+        if (xMajor && pen.period == 1) {
+            if (pen.pattern & 1u)
+                FillSpan(surface, c0, std::min(first, last), std::max(first, last) + 1, pen.color);
+            return;
         }
+        Pixel* px =
+            xMajor ? surface.row(static_cast<int>(c0)) + first : surface.row(static_cast<int>(first)) + c0;
+        const std::ptrdiff_t advance = xMajor ? step : step * surface.stride();
+        for (i64 i = iLo; i <= iHi; ++i, px += advance) walk.Put(px);
         return;
     }
     for (i64 i = iLo; i <= iHi; ++i) {
         // minor offset = round(i · minor / n), halves rounded up
         const i64 c = c0 + static_cast<i64>(FloorDiv(i128{2} * i * minor + n, i128{2} * n));
-        if (c < minorLo || c > minorHi) continue;
         const i64 m = m0 + step * i;
-        Plot(surface, xMajor ? m : c, xMajor ? c : m, pen, i);
+        if (c < minorLo || c > minorHi) {
+            walk.Skip();
+            continue;
+        }
+        walk.Put(xMajor ? surface.row(static_cast<int>(c)) + m : surface.row(static_cast<int>(m)) + c);
     }
 }
 

@@ -133,14 +133,20 @@ void Recorder::Draw3dRect(const Box& r, COLORREF topLeft, COLORREF bottomRight) 
 void Recorder::Rectangle(const Box& r, const PenRecord& pen, const BrushRecord& brush,
                          const BackgroundRecord& bk) {
     std::string line = "Rectangle " + Rect(r) + " pen=" + Pen(pen) + " brush=" + Brush(brush);
-    if (Styled(pen)) line += " " + Background(bk);
+    if (Styled(pen)) {
+        line += ' ';
+        line += Background(bk);
+    }
     m_lines.push_back(std::move(line));
 }
 
 void Recorder::LineTo(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                       const PenRecord& pen, const BackgroundRecord& bk) {
     std::string line = "LineTo " + Point(x0, y0) + " " + Point(x1, y1) + " pen=" + Pen(pen);
-    if (Styled(pen)) line += " " + Background(bk);
+    if (Styled(pen)) {
+        line += ' ';
+        line += Background(bk);
+    }
     m_lines.push_back(std::move(line));
 }
 

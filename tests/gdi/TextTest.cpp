@@ -1,0 +1,434 @@
+// Text: Windows-1252 glyphs, sizes and metrics, extents, placement in a
+// rectangle, clipping, the opaque cell, turned text, and any text at all.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "gdi/PixelRows.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/Surface.h"
+
+using duvo::gdi::Surface;
+using duvo::gdi::test::Count;
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// The fonts of the chart: the bar label font, the header's label font, the
+// holiday font (turned) and the day cells' 9-point font.
+void BarFont(CFont& f) {
+    f.CreateFont(15, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                 PROOF_QUALITY, FF_SWISS | DEFAULT_PITCH, "Arial");
+}
+void LabelFont(CFont& f, int escapement = 0) {
+    f.CreateFont(13, 0, escapement, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH, "Verdana");
+}
+
+// The smallest box holding every pixel of surface that is not white;
+// empty when there is none.
+CRect Ink(const Surface& s) {
+    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    bool any = false;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.GetColor(x, y) != kWhite) {
+                any = true;
+                box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x + 1), box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+    return any ? box : CRect();
+}
+
+struct Canvas {
+    std::shared_ptr<Surface> surface;
+    std::unique_ptr<CDC> dc;
+    explicit Canvas(int w = 200, int h = 60)
+        : surface(std::make_shared<Surface>(w, h)), dc(CDC::FromSurface(surface)) {}
+};
+
+}  // namespace
+
+TEST(Text, DrawsEveryWindows1252LetterAsItself) {
+    struct Row {
+        const char* text;
+        const char* note;
+    };
+    const Row rows[] = {
+        {"\xE9", "e acute"}, {"\xFB", "u circumflex"}, {"\xB0", "degree"},       {"\xC2", "A circumflex"},
+        {"\x80", "euro"},    {"\x9C", "oe"},           {"\xEA", "e circumflex"},
+    };
+    for (int font = 0; font < 2; ++font) {
+        CFont f;
+        font == 0 ? BarFont(f) : LabelFont(f);
+        // what a character the font lacks looks like: the missing-glyph box
+        Canvas missing(40, 20);
+        missing.dc->SelectObject(&f);
+        missing.dc->TextOut(2, 2, "\x81", 1);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.note) + (font == 0 ? " in the bar font" : " in the label font"));
+            Canvas c(40, 20);
+            c.dc->SelectObject(&f);
+            c.dc->TextOut(2, 2, row.text, 1);
+            EXPECT_GT(Count(*c.surface, kBlack), 5);
+            int differing = 0;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 40; ++x)
+                    differing += c.surface->GetColor(x, y) != missing.surface->GetColor(x, y);
+            EXPECT_GT(differing, 5);
+        }
+    }
+    // the accent is drawn above the letter
+    Canvas plain, accented;
+    CFont f1, f2;
+    BarFont(f1);
+    BarFont(f2);
+    plain.dc->SelectObject(&f1);
+    accented.dc->SelectObject(&f2);
+    plain.dc->SetBkMode(TRANSPARENT);
+    accented.dc->SetBkMode(TRANSPARENT);
+    plain.dc->TextOut(0, 0, "e", 1);
+    accented.dc->TextOut(0, 0, "\xE9", 1);
+    EXPECT_LT(Ink(*accented.surface).top, Ink(*plain.surface).top);
+}
+
+TEST(Text, HeightsFollowTheCellAndEmRules) {
+    struct Row {
+        const char* face;
+        int height, weight;
+        LONG cell, ascent;
+        const char* note;
+    };
+    const Row rows[] = {
+        {"Arial", 15, FW_BOLD, 15, 12, "the bar font: a 15-pixel cell"},
+        {"Verdana", 13, FW_BOLD, 13, 10, "the label font: a 13-pixel cell"},
+        {"Arial", -12, FW_NORMAL, 14, 11, "9 points on the screen: a 12-pixel em"},
+        {"Arial", 1, FW_NORMAL, 2, 1, "a cell of one pixel: one pixel per em at least"},
+        {"MS Sans Serif", 16, FW_NORMAL, 15, 12, "a substituted face: the largest cell not higher"},
+        {"Arial", INT_MIN, FW_NORMAL, 1118, 906, "a huge em is limited"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        Canvas c(4, 4);
+        CFont f;
+        f.CreateFont(row.height, 0, 0, 0, row.weight, 0, 0, 0, 0, 0, 0, 0, 0, row.face);
+        c.dc->SelectObject(&f);
+        TEXTMETRIC tm;
+        ASSERT_TRUE(c.dc->GetTextMetrics(&tm));
+        EXPECT_EQ(tm.tmHeight, row.cell);
+        EXPECT_EQ(tm.tmAscent, row.ascent);
+        EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
+        EXPECT_GT(tm.tmAveCharWidth, 0);
+        EXPECT_EQ(c.dc->GetTextExtent("x", 1).cy, row.cell);
+    }
+}
+
+// Hinted whole-pixel advances of the monochrome rendering, as measured on
+// this machine's fonts.
+TEST(Text, AdvancesAreTheHintedMonochromeOnes) {
+    Canvas c;
+    CFont bar;
+    BarFont(bar);
+    c.dc->SelectObject(&bar);
+    EXPECT_EQ(c.dc->GetTextExtent("Semaine n\xB0"
+                                  "08",
+                                  12)
+                  .cx,
+              88);
+    EXPECT_EQ(c.dc->GetTextExtent("F\xEAte", 4).cx, 28);
+}
+
+TEST(Text, ExtentsGrowWithTheText) {
+    Canvas c;
+    CFont bar;
+    BarFont(bar);
+    c.dc->SelectObject(&bar);
+    const std::string text =
+        "D\xE9"
+        "cembre 2005 Semaine n\xB0"
+        "08";
+    LONG previous = 0;
+    for (size_t n = 1; n <= text.size(); ++n) {
+        SCOPED_TRACE(n);
+        const CSize e = c.dc->GetTextExtent(text.c_str(), static_cast<int>(n));
+        EXPECT_GT(e.cx, previous);
+        EXPECT_EQ(e.cy, 15);
+        previous = e.cx;
+    }
+    EXPECT_EQ(c.dc->GetTextExtent("", 0), CSize(0, 15));
+    EXPECT_EQ(c.dc->GetTextExtent("abc", -1), CSize(0, 15));
+    EXPECT_EQ(c.dc->GetTextExtent(CString("abc")).cx, c.dc->GetTextExtent("abc", 3).cx);
+}
+
+// In opaque mode the cell is painted in the background colour first: the
+// painted box is the text's cell, so its place shows the layout exactly.
+TEST(DrawText, PlacesTheCellByTheAlignmentFlags) {
+    struct Row {
+        UINT format;
+        const char* note;
+    };
+    const Row rows[] = {
+        {DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, "the header's day cells"},
+        {DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, "the bar label"},
+        {DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, "a group label"},
+        {DT_CENTER | DT_BOTTOM | DT_SINGLELINE, "bottom"},
+        {DT_LEFT | DT_TOP, "top-left"},
+    };
+    const CRect rect(20, 10, 121, 41);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        Canvas c(160, 60);
+        c.dc->SetBkColor(kRed);
+        CFont f;
+        LabelFont(f);
+        c.dc->SelectObject(&f);
+        CRect r = rect;
+        const int result = c.dc->DrawText("L21", 3, &r, row.format);
+        EXPECT_EQ(r, rect);  // not changed without DT_CALCRECT
+        const CSize e = c.dc->GetTextExtent("L21", 3);
+        const CRect cell = Ink(*c.surface);
+        EXPECT_EQ(cell.Size(), e);
+        // within a pixel of the middle when centred, on the edge otherwise
+        const int dx = row.format & DT_CENTER  ? (cell.left + cell.right) - (rect.left + rect.right)
+                       : row.format & DT_RIGHT ? 2 * (cell.right - rect.right)
+                                               : 2 * (cell.left - rect.left);
+        const int dy = row.format & DT_VCENTER  ? (cell.top + cell.bottom) - (rect.top + rect.bottom)
+                       : row.format & DT_BOTTOM ? 2 * (cell.bottom - rect.bottom)
+                                                : 2 * (cell.top - rect.top);
+        EXPECT_LE(std::abs(dx), 2);
+        EXPECT_LE(std::abs(dy), 2);
+        if (!(row.format & DT_CENTER)) {
+            EXPECT_EQ(dx, 0);
+        }
+        if (!(row.format & DT_VCENTER)) {
+            EXPECT_EQ(dy, 0);
+        }
+        EXPECT_EQ(result, cell.bottom - rect.top);
+    }
+}
+
+TEST(DrawText, ClipsToTheRectangleUnlessNoClip) {
+    const char* label =
+        "Semaine n\xB0"
+        "09";
+    struct Row {
+        CRect rect;
+        UINT format;
+        CRect inkWithin;
+        const char* note;
+    };
+    const Row rows[] = {
+        {CRect(10, 5, 40, 25), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, CRect(10, 8, 40, 21),
+         "wider than its rectangle: cut on both sides"},
+        {CRect(10, 12, 60, 16), DT_LEFT | DT_VCENTER | DT_SINGLELINE, CRect(10, 12, 60, 16),
+         "lower than its cell"},
+        {CRect(40, 5, 30, 25), DT_CENTER | DT_VCENTER | DT_SINGLELINE, CRect(), "negative width: nothing"},
+        {CRect(10, 5, 10, 25), DT_LEFT | DT_SINGLELINE, CRect(), "zero width: nothing"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        Canvas c(120, 40);
+        c.dc->SetBkColor(kRed);
+        CFont f;
+        LabelFont(f);
+        c.dc->SelectObject(&f);
+        CRect r = row.rect;
+        c.dc->DrawText(label, -1, &r, row.format);
+        const CRect ink = Ink(*c.surface);
+        if (row.inkWithin.IsRectEmpty()) {
+            EXPECT_TRUE(ink.IsRectEmpty()) << ink.left << "," << ink.right;
+        } else {
+            EXPECT_EQ(ink, row.inkWithin);  // the opaque cell fills the clipped part
+        }
+    }
+    Canvas c(120, 40);
+    CRect r(10, 5, 40, 25);
+    c.dc->DrawText(label, -1, &r, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
+    EXPECT_GT(Ink(*c.surface).right, 40);
+}
+
+TEST(DrawText, CalcRectMeasuresWithoutDrawing) {
+    Canvas c;
+    CFont f;
+    BarFont(f);
+    c.dc->SelectObject(&f);
+    CRect r(5, 7, 6, 8);
+    const int height = c.dc->DrawText("F\xEAte", 4, &r, DT_CALCRECT | DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    EXPECT_EQ(height, 15);
+    EXPECT_EQ(r, CRect(5, 7, 5 + 28, 7 + 15));
+    EXPECT_EQ(Count(*c.surface, kWhite), 200 * 60);
+    // several lines, broken at spaces
+    CRect wide(0, 0, 60, 0);
+    const int lines = c.dc->DrawText("un deux trois quatre", -1, &wide, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(lines % 15, 0);
+    EXPECT_GE(lines, 30);
+    EXPECT_LE(wide.right, 60);
+    CRect breaks(0, 0, 500, 0);
+    EXPECT_EQ(c.dc->DrawText("a\r\nb\nc\rd", -1, &breaks, DT_CALCRECT), 4 * 15);
+}
+
+TEST(DrawText, PrefixesUnderlineUnlessNoPrefix) {
+    Canvas c;
+    CRect r(0, 0, 200, 30);
+    CRect with = r, without = r;
+    c.dc->DrawText("&Fichier", -1, &with, DT_CALCRECT | DT_SINGLELINE);
+    c.dc->DrawText("Fichier", -1, &without, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(with.right, without.right);
+    CRect kept = r;
+    c.dc->DrawText("&Fichier", -1, &kept, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_GT(kept.right, without.right);
+    CRect amp = r;
+    c.dc->DrawText("a&&b", -1, &amp, DT_CALCRECT | DT_SINGLELINE);
+    CRect plain = r;
+    c.dc->DrawText("a&b", -1, &plain, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(amp.right, plain.right);
+
+    // the mnemonic's underline: more ink than without it
+    Canvas a, b;
+    a.dc->SetBkMode(TRANSPARENT);
+    b.dc->SetBkMode(TRANSPARENT);
+    CRect ra = r, rb = r;
+    a.dc->DrawText("&Fichier", -1, &ra, DT_SINGLELINE);
+    b.dc->DrawText("Fichier", -1, &rb, DT_SINGLELINE);
+    EXPECT_GT(Count(*a.surface, kBlack), Count(*b.surface, kBlack));
+}
+
+TEST(TextOut, PaintsTheCellInOpaqueModeOnly) {
+    for (int mode : {OPAQUE, TRANSPARENT}) {
+        SCOPED_TRACE(mode);
+        Canvas c;
+        CFont f;
+        BarFont(f);
+        c.dc->SelectObject(&f);
+        c.dc->SetBkColor(kRed);
+        c.dc->SetBkMode(mode);
+        ASSERT_TRUE(c.dc->TextOut(30, 20, "F\xEAte", 4));
+        const int ink = Count(*c.surface, kBlack);
+        const int cell = Count(*c.surface, kRed);
+        EXPECT_GT(ink, 20);
+        if (mode == OPAQUE) {
+            EXPECT_EQ(Ink(*c.surface), CRect(30, 20, 30 + 28, 20 + 15));
+            EXPECT_EQ(ink + cell, 28 * 15);
+        } else {
+            EXPECT_EQ(cell, 0);
+        }
+    }
+}
+
+// The holiday name: escapement 900 runs the text upward from the reference
+// point, its cell to the right. Pixel (u, v) of the unturned text (u along
+// it, v down from its top) lands at (x + v, y - 1 - u).
+TEST(TextOut, TurnsTheTextAQuarterUpward) {
+    const char* name = "F\xEAte du travail";
+    const int n = static_cast<int>(std::strlen(name));
+    Canvas flat(140, 20), turned(20, 140);
+    CFont f0, f900;
+    LabelFont(f0, 0);
+    LabelFont(f900, 900);
+    flat.dc->SelectObject(&f0);
+    turned.dc->SelectObject(&f900);
+    turned.dc->SetBkColor(kRed);
+    flat.dc->SetBkColor(kRed);
+    const CSize e = flat.dc->GetTextExtent(name, n);
+    ASSERT_LT(e.cx, 140);
+    const int x = 3, y = 135;
+    flat.dc->TextOut(0, 0, name, n);
+    turned.dc->TextOut(x, y, name, n);
+    EXPECT_EQ(Ink(*turned.surface), CRect(x, y - e.cx, x + 13, y));  // a band 13 pixels wide right of x
+    for (int u = 0; u < e.cx; ++u)
+        for (int v = 0; v < e.cy; ++v)
+            ASSERT_EQ(turned.surface->GetColor(x + v, y - 1 - u), flat.surface->GetColor(u, v))
+                << u << "," << v;
+}
+
+TEST(TextOut, DrawsAnyTextWithinTheDevice) {
+    Canvas c(64, 32);
+    EXPECT_FALSE(c.dc->TextOut(0, 0, "x", -1));
+    EXPECT_FALSE(c.dc->TextOut(0, 0, nullptr, 3));
+    EXPECT_TRUE(c.dc->TextOut(0, 0, "", 0));
+    EXPECT_EQ(Count(*c.surface, kWhite), 64 * 32);
+
+    // a NUL inside the counted bytes is drawn like any byte: the text goes on
+    Canvas a(64, 32), b(64, 32);
+    a.dc->TextOut(0, 0, "a\0bc", 4);
+    b.dc->TextOut(0, 0, "a", 1);
+    EXPECT_GT(Ink(*a.surface).right, Ink(*b.surface).right);
+    // DrawText with -1 ends at the NUL
+    Canvas d(64, 32);
+    CRect r(0, 0, 64, 32);
+    d.dc->DrawText("a\0bc", -1, &r, DT_SINGLELINE);
+    EXPECT_EQ(Ink(*d.surface), Ink(*b.surface));
+
+    // every byte value, a megabyte of text, at the edges of the coordinates
+    std::string all;
+    for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+    std::string big(1 << 20, 'W');
+    CFont turnedFont;
+    LabelFont(turnedFont, 900);
+    for (int turned = 0; turned < 2; ++turned) {
+        Canvas e(64, 32);
+        if (turned) e.dc->SelectObject(&turnedFont);
+        EXPECT_TRUE(e.dc->TextOut(-5, 3, all.c_str(), static_cast<int>(all.size())));
+        EXPECT_TRUE(e.dc->TextOut(INT_MIN, INT_MAX, big.c_str(), static_cast<int>(big.size())));
+        EXPECT_TRUE(e.dc->TextOut(INT_MAX, INT_MIN, big.c_str(), static_cast<int>(big.size())));
+        EXPECT_TRUE(e.dc->TextOut(10, 30, big.c_str(), static_cast<int>(big.size())));
+        CRect huge(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+        e.dc->DrawText(big.c_str(), static_cast<int>(big.size()), &huge,
+                       DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        CRect wrap(0, 0, 64, 32);
+        e.dc->DrawText(big.c_str(), static_cast<int>(big.size()), &wrap, DT_WORDBREAK);
+    }
+    EXPECT_EQ(c.dc->GetTextExtent(big.c_str(), static_cast<int>(big.size())).cx,
+              static_cast<LONG>(big.size()) * c.dc->GetTextExtent("W", 1).cx);
+}
+
+TEST(CFont, AnyFaceNameGivesAFont) {
+    struct Row {
+        const char* face;
+        const char* note;
+    };
+    const Row rows[] = {
+        {"Arial", "metric twin"},
+        {"System", "substituted"},
+        {"No Such Face At All", "unknown"},
+        {"", "empty"},
+        {"\xE9\xE8\xFF", "upper-half bytes"},
+        {nullptr, "no name"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        Canvas c(60, 20);
+        CFont f;
+        ASSERT_TRUE(f.CreateFont(15, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, row.face));
+        c.dc->SelectObject(&f);
+        c.dc->SetBkMode(TRANSPARENT);
+        c.dc->TextOut(1, 1, "Abc", 3);
+        EXPECT_GT(Count(*c.surface, kBlack), 10);
+    }
+    CFont f;
+    LOGFONT lf;
+    EXPECT_EQ(f.GetLogFont(&lf), 0);
+    std::string longName(100, 'x');
+    ASSERT_TRUE(f.CreateFont(10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, longName.c_str()));
+    f.GetLogFont(&lf);
+    EXPECT_EQ(std::string(lf.lfFaceName), std::string(31, 'x'));
+}
+
+TEST(CFont, BoldWeightsDrawHeavierThanNormal) {
+    int ink[2] = {};
+    for (int bold = 0; bold < 2; ++bold) {
+        Canvas c(200, 30);
+        CFont f;
+        f.CreateFont(15, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+        c.dc->SelectObject(&f);
+        c.dc->SetBkMode(TRANSPARENT);
+        c.dc->TextOut(0, 0, "Semaine", 7);
+        ink[bold] = Count(*c.surface, kBlack);
+    }
+    EXPECT_GT(ink[1], ink[0] * 5 / 4);
+}
