@@ -1,0 +1,78 @@
+#include "platform/control/COleControl.h"
+
+#include <algorithm>
+
+void COleControl::InvalidateControl(const CRect* rect, BOOL erase) {
+    if (rect && rect->IsRectEmpty()) return;
+    Invalidation& pending = m_pending ? *m_pending : m_pending.emplace();
+    pending.erase = pending.erase || erase;
+    if (!rect) {
+        pending.wholeControl = TRUE;
+    } else if (!pending.wholeControl) {
+        if (pending.rect.IsRectEmpty()) {
+            pending.rect = *rect;
+        } else {
+            pending.rect.SetRect(
+                std::min(pending.rect.left, rect->left), std::min(pending.rect.top, rect->top),
+                std::max(pending.rect.right, rect->right), std::max(pending.rect.bottom, rect->bottom));
+        }
+    }
+}
+
+std::optional<COleControl::Invalidation> COleControl::TakePendingInvalidation() {
+    std::optional<Invalidation> taken;
+    taken.swap(m_pending);
+    return taken;
+}
+
+void COleControl::InitializeIIDs(const IID* dispatch, const IID* events) {
+    m_iidDispatch = dispatch ? *dispatch : GUID_NULL;
+    m_iidEvents = events ? *events : GUID_NULL;
+}
+
+void COleControl::ConnectEventSink(IEventSink* sink) {
+    if (sink && std::find(m_sinks.begin(), m_sinks.end(), sink) == m_sinks.end()) m_sinks.push_back(sink);
+}
+
+void COleControl::DisconnectEventSink(IEventSink* sink) { std::erase(m_sinks, sink); }
+
+void COleControl::FireEvent(DISPID id, const std::vector<EventArg>& args) {
+    // A handler may connect or disconnect sinks: deliver to the sinks connected
+    // when the event was fired that are still connected when their turn comes.
+    const std::vector<IEventSink*> sinks = m_sinks;
+    for (IEventSink* sink : sinks) {
+        if (std::find(m_sinks.begin(), m_sinks.end(), sink) != m_sinks.end()) sink->OnEvent(id, args);
+    }
+}
+
+void COleControl::GetControlSize(int* cx, int* cy) const {
+    if (cx) *cx = m_cx;
+    if (cy) *cy = m_cy;
+}
+
+std::vector<BYTE> COleControl::SavePropertySet() {
+    CPropExchange px = CPropExchange::ForSaving();
+    DoPropExchange(&px);
+    return px.GetBytes();
+}
+
+BOOL COleControl::LoadPropertySet(std::span<const BYTE> bytes) {
+    std::optional<CPropExchange> px = CPropExchange::ForLoading(bytes);
+    if (!px) return FALSE;
+    DoPropExchange(&*px);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void COleControl::DoPropExchange(CPropExchange* pPX) {
+    LONG cx = m_cx;
+    LONG cy = m_cy;
+    pPX->ExchangeLong("_ExtentX", cx, m_cx);
+    pPX->ExchangeLong("_ExtentY", cy, m_cy);
+    if (pPX->IsLoading()) SetControlSize(cx, cy);
+}
+
+void COleControl::OnResetState() {
+    std::optional<CPropExchange> px = CPropExchange::ForLoading({});
+    DoPropExchange(&*px);
+}

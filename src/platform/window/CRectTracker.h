@@ -1,0 +1,98 @@
+// A rectangle tracker: a rectangle on screen with an outline, resize handles,
+// hit testing and the rectangle adjustment a drag calls at every step.
+//
+// Geometry (one source for drawing and hit testing):
+// - The outline rectangle is m_rect grown by one pixel on every side; the
+//   outline is drawn on its edge pixels, so it lies one pixel outside m_rect.
+// - The handles are squares inside the outline rectangle: the corners at its
+//   corners, the edge handles centred on its edges (an edge handle of the
+//   left or right edge starts (H - z) / 2 below the outline's top, H the
+//   outline's height). Their side z is the handle size, or half of m_rect's
+//   smaller side when that is less.
+// - GetHandleMask tells which handles exist: bit i for hit code i.
+//
+// Coordinates are taken within +-2^29 pixels for this geometry (larger ones
+// are clamped), so the arithmetic never overflows; drawing clips anyway.
+//
+// The modal drag (Track) and the pointer shapes come with the window system.
+#pragma once
+
+#include "platform/base/CPoint.h"
+#include "platform/base/CRect.h"
+#include "platform/base/WinTypes.h"
+
+class CDC;
+
+class CRectTracker {
+public:
+    // Style bits, combined by addition. Without a line bit no outline is
+    // drawn; solidLine wins over dottedLine.
+    enum StyleFlags : UINT {
+        solidLine = 1,
+        dottedLine = 2,
+        resizeInside = 8,  // handles inside the outline, drawn and hit-tested
+    };
+
+    // Hit codes; handles are numbered as the bits of GetHandleMask.
+    enum TrackerHit : int {
+        hitNothing = -1,
+        hitTopLeft = 0,
+        hitTopRight = 1,
+        hitBottomRight = 2,
+        hitBottomLeft = 3,
+        hitTop = 4,
+        hitRight = 5,
+        hitBottom = 6,
+        hitLeft = 7,
+        hitMiddle = 8,
+    };
+
+    static constexpr int kDefaultHandleSize = 6;
+
+    CRectTracker() = default;
+    CRectTracker(const RECT* rect, UINT style);
+    virtual ~CRectTracker() = default;
+
+    // The black one-pixel outline (solid or dotted by style) and, for a
+    // style with resizeInside, the handles of GetHandleMask filled black.
+    // The device context's selected objects are restored afterwards.
+    void Draw(CDC* pDC) const;
+
+    // hitNothing outside the outline rectangle; inside it, for a style with
+    // resizeInside the handle under point (as HitTestHandles), else
+    // hitMiddle.
+    int HitTest(CPoint point) const;
+    // The handle of GetHandleMask whose square holds point, whatever the
+    // style; hitMiddle elsewhere in the outline rectangle, hitNothing outside
+    // it. Where squares of a small rectangle overlap, the lower code wins.
+    int HitTestHandles(CPoint point) const;
+
+    // The square of handle (a hit code 0 .. 7) in the geometry above; FALSE
+    // and an empty rectangle when the handle is not in GetHandleMask or its
+    // square is empty.
+    BOOL GetHandleRect(int handle, CRect* rect) const;
+
+    // Draws the moving outline of rect during a drag: the one-pixel outline
+    // of rect (one pixel outside it, where Draw puts it) by inverting the
+    // pixels under it, so that drawing it a second time restores them.
+    virtual void DrawTrackerRect(const RECT* rect, CDC* pDC);
+    // Called by the drag after every pointer step with the handle being
+    // dragged and the tracker's rectangle; the base accepts every rectangle.
+    virtual void AdjustRect(int handle, RECT* rect);
+    // Called when a drag changed the rectangle; rectOld is the rectangle
+    // before the drag. The base does nothing.
+    virtual void OnChangedRect(const CRect& rectOld);
+    // The handles that exist: the base has all eight (0xFF).
+    virtual UINT GetHandleMask() const;
+    // Side of the handle squares for rect (m_rect when null), as described
+    // above; never negative.
+    virtual int GetHandleSize(const RECT* rect = nullptr) const;
+
+    CRect m_rect;
+    UINT m_nStyle = 0;
+    int m_nHandleSize = kDefaultHandleSize;
+
+private:
+    // rect grown by one pixel on every side, after clamping.
+    static CRect OutlineOf(const RECT& rect);
+};

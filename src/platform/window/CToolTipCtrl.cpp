@@ -1,0 +1,34 @@
+#include "platform/window/CToolTipCtrl.h"
+
+#include <algorithm>
+
+namespace {
+
+// The first tool of tools with that owner and id, or tools.end().
+template <class Tools>
+auto Locate(Tools& tools, CToolTipCtrl::Owner owner, UINT id) {
+    return std::find_if(tools.begin(), tools.end(),
+                        [&](const CToolTipCtrl::Tool& tool) { return tool.owner == owner && tool.id == id; });
+}
+
+}  // namespace
+
+BOOL CToolTipCtrl::AddTool(Owner owner, const char* text, const RECT* rect, UINT id) {
+    m_tools.push_back(Tool{owner, id, CString(text), rect ? CRect(*rect) : CRect()});
+    return TRUE;
+}
+
+void CToolTipCtrl::DelTool(Owner owner, UINT id) {
+    const auto it = Locate(m_tools, owner, id);
+    if (it != m_tools.end()) m_tools.erase(it);
+}
+
+void CToolTipCtrl::SetToolRect(Owner owner, UINT id, const RECT* rect) {
+    const auto it = Locate(m_tools, owner, id);
+    if (it != m_tools.end()) it->rect = rect ? CRect(*rect) : CRect();
+}
+
+const CToolTipCtrl::Tool* CToolTipCtrl::FindTool(Owner owner, UINT id) const {
+    const auto it = Locate(m_tools, owner, id);
+    return it == m_tools.end() ? nullptr : &*it;
+}
