@@ -1,0 +1,137 @@
+// The planning chart control: one object per control instance on a form.
+//
+// The class is declared here once; each group of its members is defined in the
+// folder that owns that behaviour:
+//   model/DUVOCtrl.cpp            construction, persistence, control flags, Refresh
+//   model/DUVOCtrlProperties.cpp  the change handlers of the fourteen properties
+//   model/DUVOCtrlCalendar.cpp    holiday labels, Easter, month names
+//   model/ModuleValues.h          the process-wide layout values g_...
+//
+// Data members are public: the dispatch interface reads and writes the
+// properties directly and then calls the property's change handler, and the
+// drawing passes and input handlers work on the collections in place.
+#pragma once
+
+#include "calendar/DateJulienne.h"
+#include "model/Groupe.h"
+#include "model/Item.h"
+#include "model/Jour.h"
+#include "model/Plage.h"
+#include "platform/base/CArray.h"
+#include "platform/base/CRect.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+#include "platform/control/COleControl.h"
+#include "platform/gdi/CFont.h"
+#include "platform/window/CScrollBar.h"
+#include "platform/window/CToolTipCtrl.h"
+
+class CDC;
+
+class CDUVOCtrl : public COleControl {
+public:
+    // Persisted format version: major 1 in the high word, minor 0 in the low.
+    static constexpr DWORD kVersion = MAKELONG(0, 1);
+
+    CDUVOCtrl();
+    ~CDUVOCtrl() override = default;
+
+    // ---- Persistence and framework identity (DUVOCtrl.cpp)
+    // Exchanges the version only, accepting any stored version, then the
+    // base's own items. No property and no collection is persisted.
+    void DoPropExchange(CPropExchange* pPX) override;
+    void OnResetState() override;
+    DWORD GetControlFlags() override;
+
+    // ---- Automation (DUVOCtrl.cpp)
+    // Invalidates the whole control with erase, then marks it modified.
+    void Refresh();
+
+    // ---- Calendar (DUVOCtrlCalendar.cpp); they read and change no state.
+    // The holiday label of a date (first eight characters read), "Samedi",
+    // "Dimanche" or empty.
+    CString GetLibelleJour(CString date);
+    CDateJulienne GetPaques(int year);
+    // The French month name for 0 .. 12 (0 and 12 both December), else empty.
+    CString GetLibelleMois(int index);
+
+    // ---- Property change handlers (DUVOCtrlProperties.cpp), called after the
+    // dispatch interface wrote the member. Each marks the control modified.
+    void OniniCouleurFondChanged();
+    void OniniNbJoursChanged();  // a value below 1 becomes 1
+    void OniniHauteurItemChanged();
+    void OniniHauteurEnteteChanged();
+    void OniniLargeurMargeChanged();  // copies the value to g_nLargeurMarge at once
+    void OniniPremierJourChanged();
+    void OniniPlageFixeChanged();
+    void OniniDeplacementYChanged();
+    void OniniScrollChanged();
+    void OniniAfficheJoursChanged();      // m_nNbBandesEntete: 3 when nonzero, else 2
+    void OniniAffichageSemaineChanged();  // a value other than 1 or 2 becomes 1
+    void OniniAfficheItemChanged();
+    void OniniSelectionPlageChanged();
+    void OniniAfficheGroupeChanged();
+
+    // ---- Working copies: an operation copies a record here, works on it and
+    // writes it back.
+    CJour m_jourCourant;
+    CItem m_itemCourant;
+    CPlage m_plageCourante;
+    int m_nIndexPlage = 0;  // index in m_tabPlages of the bar a pass over the drawn bars is at
+    CGroupe m_groupeCourant;
+
+    // ---- Collections, in the order added.
+    CArray<CGroupe> m_tabGroupes;
+    CArray<CItem> m_tabItems;
+    CArray<CPlage> m_tabPlages;
+    CArray<int> m_tabPlagesTracees;  // indices into m_tabPlages drawn by the last bar pass
+
+    // ---- Bar creation with the pointer: the values CreatePlage stored.
+    bool m_bCreationPlage = false;    // armed by CreatePlage
+    bool m_bCreationEnCours = false;  // a bar created by a press is being stretched
+    int m_nIdPlageCreation = 0;
+    int m_nIdItemCreation = 0;
+    CString m_strLibPlageCreation;
+    CString m_strLibInfoBulleCreation;
+    COLORREF m_nCouleurFondCreation = 0;
+    COLORREF m_nCouleurBordureCreation = 0;
+
+    // ---- Counters.
+    int m_nNbPlages = 0;          // bars added since construction; never decreases
+    int m_nNbLignesVisibles = 0;  // rows that fit under the header, set by each paint
+    int m_nNbGroupes = 0;         // groups added since the last VideGroupe
+    int m_nNbItems = 0;           // items added since the last VideItem
+    int m_nNbLignesItems = 0;     // item rows shown
+    int m_nNbLignesGroupes = 0;   // group rows shown
+
+    // ---- Drawing resources, child windows, pointer state.
+    CFont m_fontPlage;                // bold "Arial" of cell height 15 for bar labels
+    CToolTipCtrl m_infoBulle;         // one tool per bar
+    int m_nPlageActive = -1;          // index in m_tabPlages of the bar of the last press; -1 none
+    bool m_bPlageActive = false;      // a selected bar was pressed and may be dragged
+    bool m_bInfoBulleActive = false;  // sent to the tooltip control after each bar pass
+    int m_nNbBandesEntete = 0;        // header bands: 3 with iniAfficheJours, else 2
+    CDC* m_pDC = nullptr;             // the press handler's window device context, not owned
+    CScrollBar m_scrollBar;
+    CRect m_rectZone;  // bounds of the last paint; right edge 17 pixels left while scrolling
+
+    // ---- The fourteen properties, in DISPID order (1 .. 14).
+    LONG iniCouleurFond = 0;         // COLORREF of the background
+    LONG iniNbJours = 0;             // number of day columns, at least 1
+    LONG iniHauteurItem = 0;         // row height in pixels
+    LONG iniHauteurEntete = 0;       // header height in pixels
+    LONG iniLargeurMarge = 0;        // item column width in pixels
+    CString iniPremierJour;          // first day shown, YYYYMMDD
+    BOOL iniPlageFixe = FALSE;       // bars cannot be dragged
+    BOOL iniDeplacementY = FALSE;    // a drag may move a bar to another row
+    LONG iniScroll = 0;              // stored for the host only
+    BOOL iniAfficheJours = FALSE;    // the header shows the day band
+    SHORT iniAffichageSemaine = 0;   // week display mode, 1 or 2
+    BOOL iniAfficheItem = FALSE;     // the paint draws the background and the item column
+    BOOL iniSelectionPlage = FALSE;  // a press selects bars
+    BOOL iniAfficheGroupe = FALSE;   // group bands are drawn
+
+    // ---- Layout of the last paint.
+    bool m_bScrollVisible = false;  // the scroll bar is shown
+    int m_nLargeurJour = 0;         // day column width in pixels
+};

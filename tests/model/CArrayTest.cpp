@@ -1,0 +1,111 @@
+#include "platform/base/CArray.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+CArray<int> Numbers(int count) {
+    CArray<int> a;
+    for (int i = 0; i < count; ++i) a.Add(i * 10);
+    return a;
+}
+
+std::vector<int> Contents(const CArray<int>& a) {
+    std::vector<int> v;
+    for (int i = 0; i < a.GetSize(); ++i) v.push_back(a.GetAt(i));
+    return v;
+}
+
+}  // namespace
+
+TEST(CArray, AddAppendsAndReturnsTheIndex) {
+    CArray<int> a;
+    EXPECT_EQ(a.Add(7), 0);
+    EXPECT_EQ(a.Add(8), 1);
+    EXPECT_EQ(a.GetSize(), 2);
+    EXPECT_EQ(a[1], 8);
+    a.ElementAt(0) = 9;
+    a.SetAt(1, 4);
+    EXPECT_EQ(Contents(a), (std::vector<int>{9, 4}));
+}
+
+TEST(CArray, RemoveAtMovesLaterElementsDown) {
+    struct Row {
+        const char* note;
+        int index;
+        int count;
+        std::vector<int> expected;
+    };
+    const Row rows[] = {
+        {"middle of five", 2, 1, {0, 10, 30, 40}},
+        {"first", 0, 1, {10, 20, 30, 40}},
+        {"last", 4, 1, {0, 10, 20, 30}},
+        {"two from index 1", 1, 2, {0, 30, 40}},
+        {"all five", 0, 5, {}},
+
+        {"negative index: nothing", -1, 1, {0, 10, 20, 30, 40}},
+        {"index at size: nothing", 5, 1, {0, 10, 20, 30, 40}},
+        {"range past the end: nothing", 3, 3, {0, 10, 20, 30, 40}},
+        {"count 0: nothing", 2, 0, {0, 10, 20, 30, 40}},
+        {"negative count: nothing", 2, -1, {0, 10, 20, 30, 40}},
+        {"count that overflows index + count: nothing", 1, INT_MAX, {0, 10, 20, 30, 40}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        CArray<int> a = Numbers(5);
+        a.RemoveAt(row.index, row.count);
+        EXPECT_EQ(Contents(a), row.expected);
+    }
+}
+
+TEST(CArray, FreeExtraTrimsTheStorageToTheSize) {
+    CArray<int> a = Numbers(40);
+    a.RemoveAt(2, 30);
+    EXPECT_EQ(a.GetSize(), 10);
+    EXPECT_GE(a.GetAllocSize(), 40);
+    a.FreeExtra();
+    EXPECT_EQ(a.GetAllocSize(), 10);
+    EXPECT_EQ(Contents(a), (std::vector<int>{0, 10, 320, 330, 340, 350, 360, 370, 380, 390}));
+}
+
+TEST(CArray, SetAtOutsideTheArrayChangesNothing) {
+    for (int index : {-1, 3, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(index);
+        CArray<int> a = Numbers(3);
+        a.SetAt(index, 99);
+        EXPECT_EQ(Contents(a), (std::vector<int>{0, 10, 20}));
+    }
+}
+
+TEST(CArray, IsValidIndexTellsWhichIndicesDesignateAnElement) {
+    const CArray<int> a = Numbers(3);
+    EXPECT_FALSE(a.IsValidIndex(-1));
+    EXPECT_TRUE(a.IsValidIndex(0));
+    EXPECT_TRUE(a.IsValidIndex(2));
+    EXPECT_FALSE(a.IsValidIndex(3));
+    EXPECT_FALSE(CArray<int>().IsValidIndex(0));
+}
+
+TEST(CArray, RemoveAllReleasesEveryElement) {
+    CArray<std::shared_ptr<int>> a;
+    std::weak_ptr<int> first;
+    for (int i = 0; i < 3; ++i) a.Add(std::make_shared<int>(i));
+    first = a[0];
+    a.RemoveAll();
+    EXPECT_EQ(a.GetSize(), 0);
+    EXPECT_EQ(a.GetAllocSize(), 0);
+    EXPECT_TRUE(first.expired());
+}
+
+TEST(CArrayDeathTest, ReadingOutsideTheArrayStopsWithAMessage) {
+    CArray<int> a = Numbers(2);
+    EXPECT_DEATH(a.GetAt(2), "GetAt: index 2 designates no element \\(size 2\\)");
+    EXPECT_DEATH(a.ElementAt(-1), "ElementAt: index -1 designates no element");
+    EXPECT_DEATH(a[5], "check IsValidIndex");
+    const CArray<int>& c = a;
+    EXPECT_DEATH(c[2], "operator\\[\\]");
+}
