@@ -32,8 +32,9 @@ CDCMemoire::CDCMemoire(CDC* pCible, const CRect& rectBande) : m_pCible(pCible), 
         pCible->LPtoDP(&clip);
         rectImage.IntersectRect(rectImage, clip);
     }
-    if (rectImage.IsRectEmpty() ||
-        !m_image.CreateCompatibleBitmap(pCible, rectImage.Width(), rectImage.Height()) ||
+    const int largeur = Cote(rectImage.left, rectImage.right);
+    const int hauteur = Cote(rectImage.top, rectImage.bottom);
+    if (largeur == 0 || hauteur == 0 || !m_image.CreateCompatibleBitmap(pCible, largeur, hauteur) ||
         !(m_pAncienBitmap = SelectObject(&m_image))) {
         // Nothing to show: the band's drawing lands nowhere.
         IntersectClipRect(0, 0, 0, 0);

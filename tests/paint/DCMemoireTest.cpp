@@ -154,6 +154,16 @@ TEST(CDCMemoire, ABandWithoutAreaPaintsNothing) {
     }
 }
 
+TEST(CDCMemoire, OnATargetWithoutPixelsRecordsTheBandThatFits) {
+    auto trace = std::make_shared<Recorder>();
+    auto target = CDC::ForRecording(trace, CSize(8, 4));
+    { CDCMemoire dc(target.get(), CRect(2, 1, 6, 4)); }
+    EXPECT_EQ(trace->dump(), "FillSolidRect 0,0,4,3 color=#FFFFFF\nBitBlt 2,1,6,4 src=0,0 rop=SRCCOPY\n");
+    trace->clear();
+    { CDCMemoire dc(target.get(), CRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX)); }
+    EXPECT_EQ(trace->dump(), "") << "an image of two billion pixels squared cannot be made: nothing painted";
+}
+
 TEST(CDCMemoire, WithoutATargetDrawsNothingAndDoesNotFail) {
     CDCMemoire dc(nullptr, CRect(0, 0, 10, 10));
     dc.FillSolidRect(CRect(0, 0, 10, 10), kBlack);
