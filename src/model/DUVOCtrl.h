@@ -6,11 +6,17 @@
 //   model/DUVOCtrlProperties.cpp  the change handlers of the fourteen properties
 //   model/DUVOCtrlCalendar.cpp    holiday labels, Easter, month names
 //   model/ModuleValues.h          the process-wide layout values g_...
+//   model/DUVOCtrlPopulation.cpp  the methods that fill and empty the collections
+//   model/DUVOCtrlEdit.cpp        ModifPlage and DeletePlage, the two that draw
+//   model/DUVOCtrlExport.cpp      GetPlage and Save
+//   interaction/DUVOCtrlRecalcule.cpp  a bar's rectangle back to dates and row
 //
 // Data members are public: the dispatch interface reads and writes the
 // properties directly and then calls the property's change handler, and the
 // drawing passes and input handlers work on the collections in place.
 #pragma once
+
+#include <span>
 
 #include "calendar/DateJulienne.h"
 #include "model/Groupe.h"
@@ -54,6 +60,55 @@ public:
     CDateJulienne GetPaques(int year);
     // The French month name for 0 .. 12 (0 and 12 both December), else empty.
     CString GetLibelleMois(int index);
+
+    // ---- Population (DUVOCtrlPopulation.cpp, DUVOCtrlEdit.cpp). Parameters
+    // are typed as the dispatch interface passes them: long as LONG, colours
+    // as LONG holding a COLORREF. Texts are taken by value because a caller
+    // may pass a member of the very working copy the method overwrites.
+    // The automation layer also serves AddItem with its first four
+    // arguments; it then passes 0 for the three colours and the group.
+    void AddItem(LONG IdItem, CString LibItem, CString LibInfoBulle, LONG Couleur, LONG CouleurBordure,
+                 LONG CouleurBordure2, LONG IdGroupe);
+    void AddGroupe(LONG IdGroupe, CString LibGroupe, CString LibInfoBulle, LONG Couleur, LONG CouleurBordure,
+                   LONG CouleurBordure2);
+    void AddPlage(LONG NumPlage, LONG IdPlage, CString LibPlage, CString LibInfoBulle, LONG CouleurFond,
+                  LONG CouleurBordure, LONG IdItem, CString DateDebut, CString DateFin);
+    void CreatePlage(LONG IdPlage, CString LibPlage, CString LibInfoBulle, LONG CouleurFond,
+                     LONG CouleurBordure, LONG IdItem);
+    void AddJour(LONG IdPlage, CString DatePlage, CString HeureDebut, CString HeureFin);
+    // Each text equal to "-1" keeps the bar's value; the colours are always
+    // replaced. Redraws the bars.
+    void ModifPlage(LONG IdPlage, CString LibPlage, CString LibInfoBulle, LONG CouleurFond,
+                    LONG CouleurBordure, CString DateDebut, CString DateFin);
+    // Removes the first bar listed by the last bar pass that carries IdPlage,
+    // then refreshes the whole control.
+    void DeletePlage(LONG IdPlage);
+    void VideItem();
+    void VideGroupe();
+    void VidePlage();
+    void ImgAddPlage();
+
+    // ---- Query and export (DUVOCtrlExport.cpp).
+    // Writes IdPlage, IdItem, CouleurFond and CouleurBordure of the first bar
+    // carrying IdPlage into the first 16 bytes of block, each as a 32-bit
+    // little-endian value. TRUE when written; a block shorter than 16 bytes,
+    // or an id no bar carries, leaves it untouched and gives FALSE.
+    BOOL GetPlage(LONG IdPlage, std::span<BYTE> block);
+    // Fires one Save event per bar the user changed since the last Save, in
+    // array order, and clears their mark. Always TRUE.
+    BOOL Save();
+
+    // ---- Rectangle to dates (interaction/DUVOCtrlRecalcule.cpp).
+    // Turns rect (client pixels) into the days and row it covers and writes
+    // them into bar i, with rect as its tracker rectangle and the bar marked
+    // changed. Nothing happens for an i that designates no bar, a layout
+    // without column width or row height, or a target row holding no item.
+    void RecalculePlage(CRect R, int i);
+    // Nearest integer, halves away from zero; saturates outside the int range.
+    static int Arrondi(float f);
+
+    // ---- Grid and bars (render/): drawn at once by ModifPlage.
+    void TracePlage();
 
     // ---- Property change handlers (DUVOCtrlProperties.cpp), called after the
     // dispatch interface wrote the member. Each marks the control modified.
