@@ -96,6 +96,16 @@ const duvo::ole::DispatchTable<FakePlanner>& FakePlanner::DispatchMap() {
                         self.m_events.Fire(kEventRemoving,
                                            {ComVariant::Short(static_cast<SHORT>(call.Long(0)))});
                     })
+            .Method("Wrap", 20, VT_EMPTY, {P{"Value", VT_BYREF | VT_VARIANT}},
+                    [](FakePlanner&, DispatchCall& call) {
+                        VARIANT& value = *call.Arg(0).pvarVal;
+                        ComVariant text;
+                        if (FAILED(VariantChangeType(&text.get(), &value, 0, VT_BSTR)))
+                            return call.Fail("no text");
+                        const ComVariant wrapped =
+                            ComVariant::Utf8("[" + duvo::ole::BstrToUtf8(text.get().bstrVal) + "]");
+                        return VariantCopy(&value, &wrapped.get());
+                    })
             .Method("Refresh", DISPID_REFRESH, VT_EMPTY, {},
                     [](FakePlanner& self, DispatchCall&) { ++self.m_nRefreshes; });
     return table;

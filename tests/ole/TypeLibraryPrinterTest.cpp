@@ -45,6 +45,7 @@ library PlannerLib
         [id(17)] void Bump(long* Value);
         [id(18)] void Configure(VARIANT_BOOL Locked, short Mode, double Zoom);
         [id(19)] void RequestRemove(long Id);
+        [id(20)] void Wrap(VARIANT* Value);
         [id(-550)] void Refresh();
     };
 

@@ -32,6 +32,8 @@ HRESULT ClassFactoryBase::CreateInstance(IUnknown* outer, REFIID iid, void** obj
         return Create(iid, object);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
+    } catch (const std::exception&) {
+        return E_FAIL;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "DispatchCall.h"
 
 #include <cassert>
+#include <new>
 
 namespace duvo::ole {
 
@@ -23,12 +24,15 @@ const VARIANT& DispatchCall::Typed(std::size_t i, VARTYPE vt) const {
     return v;
 }
 
-HRESULT DispatchCall::Fail(std::string_view description) {
-    if (m_exception) {
-        *m_exception = EXCEPINFO{};
+HRESULT DispatchCall::Fail(std::string_view description) noexcept {
+    if (!m_exception) return DISP_E_EXCEPTION;
+    *m_exception = EXCEPINFO{};
+    m_exception->scode = E_FAIL;
+    try {
         m_exception->bstrSource = ComBstr::FromUtf8(m_source).Detach();
         m_exception->bstrDescription = ComBstr::FromUtf8(description).Detach();
-        m_exception->scode = E_FAIL;
+    } catch (const std::bad_alloc&) {
+        // The failure is still reported, without its texts.
     }
     return DISP_E_EXCEPTION;
 }

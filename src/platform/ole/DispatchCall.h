@@ -56,7 +56,7 @@ public:
     // Reports a failure the caller can read: fills its EXCEPINFO (when it
     // gave one) with the description and returns DISP_E_EXCEPTION, which the
     // handler returns.
-    HRESULT Fail(std::string_view description);
+    HRESULT Fail(std::string_view description) noexcept;
 
 private:
     const VARIANT& Typed(std::size_t i, VARTYPE vt) const;

@@ -97,20 +97,19 @@ public:
     HRESULT Invoke(T& self, DISPID id, REFIID iid, WORD flags, DISPPARAMS* params, VARIANT* result,
                    EXCEPINFO* exception, UINT* argError) const {
         Prepared p;
-        HRESULT hr = Prepare(id, iid, flags, params, exception, argError, p);
-        if (FAILED(hr)) return hr;
-        const Handlers& h = m_handlers[p.index];
-        const Handler& handler = p.access == Access::Put ? h.put : h.getOrCall;
         try {
-            hr = handler(self, *p.call);
+            HRESULT hr = Prepare(id, iid, flags, params, exception, argError, p);
+            if (FAILED(hr)) return hr;
+            const Handlers& h = m_handlers[p.index];
+            hr = (p.access == Access::Put ? h.put : h.getOrCall)(self, *p.call);
+            if (FAILED(hr)) return hr;
+            Finish(p, result);
+            return hr;
         } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;
         } catch (const std::exception& e) {
-            return p.call->Fail(e.what());
+            return p.call ? p.call->Fail(e.what()) : E_FAIL;
         }
-        if (FAILED(hr)) return hr;
-        Finish(p, result);
-        return hr;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <new>
 
 #include "ComBstr.h"
 #include "Utf16.h"
@@ -30,32 +31,6 @@ ComVariant ZeroOf(VARTYPE type) {
             return ComVariant::Unknown(nullptr);
         default:
             return ComVariant();
-    }
-}
-
-// The address of the value a variant holds, for a reference to it.
-void* ValueAddress(VARIANT& v) {
-    switch (v.vt) {
-        case VT_I2:
-            return &v.iVal;
-        case VT_I4:
-            return &v.lVal;
-        case VT_R8:
-            return &v.dblVal;
-        case VT_BSTR:
-            return &v.bstrVal;
-        case VT_DISPATCH:
-            return &v.pdispVal;
-        case VT_BOOL:
-            return &v.boolVal;
-        case VT_UNKNOWN:
-            return &v.punkVal;
-        case VT_UI1:
-            return &v.bVal;
-        case VT_ARRAY | VT_UI1:
-            return &v.parray;
-        default:
-            return nullptr;
     }
 }
 
@@ -123,7 +98,12 @@ HRESULT DispatchTableBase::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count
     if (count == 0) return E_INVALIDARG;
     std::fill(ids, ids + count, DISPID_UNKNOWN);
     if (!names[0]) return DISP_E_UNKNOWNNAME;
-    const std::string name = Utf16ToUtf8(names[0]);  // NUL-terminated, not a BSTR
+    std::string name;
+    try {
+        name = Utf16ToUtf8(names[0]);  // NUL-terminated, not a BSTR
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
     const auto it = std::find_if(m_entries.begin(), m_entries.end(),
                                  [&](const Entry& e) { return NamesEqual(e.member.name, name); });
     if (it == m_entries.end()) return DISP_E_UNKNOWNNAME;

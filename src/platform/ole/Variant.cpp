@@ -34,6 +34,31 @@ bool duvo::ole::IsValidVarType(VARTYPE vt) {
     return IsValueType(vt);
 }
 
+void* duvo::ole::ValueAddress(VARIANT& v) {
+    switch (v.vt) {
+        case VT_I2:
+            return &v.iVal;
+        case VT_I4:
+            return &v.lVal;
+        case VT_R8:
+            return &v.dblVal;
+        case VT_BSTR:
+            return &v.bstrVal;
+        case VT_DISPATCH:
+            return &v.pdispVal;
+        case VT_BOOL:
+            return &v.boolVal;
+        case VT_UNKNOWN:
+            return &v.punkVal;
+        case VT_UI1:
+            return &v.bVal;
+        case VT_ARRAY | VT_UI1:
+            return &v.parray;
+        default:
+            return nullptr;
+    }
+}
+
 void VariantInit(VARIANTARG* v) {
     v->vt = VT_EMPTY;
     v->wReserved1 = v->wReserved2 = v->wReserved3 = 0;

@@ -103,4 +103,9 @@ namespace duvo::ole {
 // Whether vt is one of the supported types listed above.
 bool IsValidVarType(VARTYPE vt);
 
+// The address of the value v holds (of its lVal for VT_I4, its parray for
+// VT_ARRAY|VT_UI1...), for a VT_BYREF reference to it; null for VT_EMPTY,
+// references and unsupported types.
+void* ValueAddress(VARIANT& v);
+
 }  // namespace duvo::ole
