@@ -1,0 +1,21 @@
+#include "module/ResourceHandle.h"
+
+#include "platform/gdi/CBitmap.h"
+
+namespace duvo::module {
+
+const BitmapResource* ResourceHandle::FindBitmap(UINT id) const {
+    for (const BitmapResource& b : m_bitmaps) {
+        if (b.id == id) return &b;
+    }
+    return nullptr;
+}
+
+BOOL ResourceHandle::LoadBitmap(CBitmap& bitmap, UINT id) const {
+    const BitmapResource* resource = FindBitmap(id);
+    if (!resource || !resource->WellFormed() || bitmap.GetSafeHandle()) return FALSE;
+    const std::vector<COLORREF> pixels = resource->Pixels();
+    return bitmap.CreateFromPixels(resource->Width(), resource->Height(), pixels.data());
+}
+
+}  // namespace duvo::module
