@@ -1,0 +1,245 @@
+#include "render/BarPass.h"
+
+#include <string_view>
+
+#include "interaction/PlageTracker.h"
+#include "platform/gdi/CDC.h"
+
+namespace {
+
+constexpr COLORREF kCouleurSelection = 0xBEBEBE;  // fill of a selected range bar
+constexpr COLORREF kCouleurLibelle = 0xFFFFFF;    // bar labels
+constexpr int kTaillePoignee = 5;                 // side of the tracker's handles, pixels
+constexpr int kAnneeMax = 9999;                   // the last year an eight-digit date can write
+constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX;
+
+// The first eight bytes of a date string, or fewer when it is shorter or
+// holds a NUL byte before (where a C-string reader stops). Views compare in
+// unsigned byte order, and an empty date before every other.
+std::string_view HuitPremiers(const CString& date) {
+    const std::string_view texte = std::string_view(date.bytes()).substr(0, 8);
+    return texte.substr(0, texte.find('\0'));
+}
+
+// The displayed range as the culling compares it.
+struct Bornes {
+    std::string_view premier;  // the first displayed day
+    CString apres;             // the day after the range, "%Y%m%d"
+    // FALSE when the day after the range lies beyond the year 9999 (or beyond
+    // the day numbers): no eight-digit date is on or after it, while its text,
+    // longer than eight digits, would compare after dates it follows.
+    bool apresBorne = false;
+};
+
+Bornes BornesDe(const EntreesPlages& e) {
+    Bornes bornes;
+    bornes.premier = HuitPremiers(e.premierJour);
+    const CDateJulienne& P0 = e.geometrie.P0;
+    if (Pixels{P0.m_nJourJulien} + e.nNbJours <= INT32_MAX) {
+        CDateJulienne apres = P0;
+        apres.AddJours(e.nNbJours);
+        if (apres.GetAnnee() <= kAnneeMax) {
+            bornes.apres = apres.Format("%Y%m%d");
+            bornes.apresBorne = true;
+        }
+    }
+    return bornes;
+}
+
+// An unselected bar whose dates both lie before the first displayed day, or
+// both on or after the day after the range. A bar that ends on the first
+// displayed day is drawn, in the first column: only dates strictly before it
+// are before the range. A selected bar is never skipped.
+bool EstHorsPlage(const CPlage& b, const Bornes& bornes) {
+    if (b.Selectionnee) return false;
+    const std::string_view debut = HuitPremiers(b.DateDebut);
+    const std::string_view fin = HuitPremiers(b.DateFin);
+    if (debut < bornes.premier && fin < bornes.premier) return true;
+    const std::string_view apres = bornes.apres.bytes();
+    return bornes.apresBorne && debut >= apres && fin >= apres;
+}
+
+// For its lifetime dc draws in device units: MM_TEXT with both origins at
+// (0, 0). The tracker draws in the pixels of the surface it is given (on the
+// band's off-screen image, pixel (0, 0) is the band's top-left corner).
+class EnUnitesDevice {
+public:
+    explicit EnUnitesDevice(CDC& dc)
+        : m_dc(dc),
+          m_mode(dc.GetMapMode()),
+          m_etendueFenetre(dc.GetWindowExt()),
+          m_etendueVue(dc.GetViewportExt()),
+          m_origineFenetre(dc.SetWindowOrg(0, 0)),
+          m_origineVue(dc.SetViewportOrg(0, 0)) {
+        dc.SetMapMode(MM_TEXT);
+    }
+    EnUnitesDevice(const EnUnitesDevice&) = delete;
+    EnUnitesDevice& operator=(const EnUnitesDevice&) = delete;
+    ~EnUnitesDevice() {
+        m_dc.SetMapMode(m_mode);
+        m_dc.SetWindowExt(m_etendueFenetre);
+        m_dc.SetViewportExt(m_etendueVue);
+        m_dc.SetWindowOrg(m_origineFenetre);
+        m_dc.SetViewportOrg(m_origineVue);
+    }
+
+private:
+    CDC& m_dc;
+    int m_mode;
+    CSize m_etendueFenetre;
+    CSize m_etendueVue;
+    CPoint m_origineFenetre;
+    CPoint m_origineVue;
+};
+
+// The drawing context of one bar pass.
+struct Passe {
+    CDC& dc;
+    const EntreesPlages& e;
+    ModelePlages& m;
+};
+
+// Fills the blocks of a day bar's entries and returns the first and last of
+// their dates (by text), or false when the bar has no entry.
+bool TraceJours(const Passe& passe, const CArray<CJour>* jours, const CString*& premier,
+                const CString*& dernier) {
+    if (!jours || jours->GetSize() == 0) return false;
+    CPlage& b = passe.m.plageCourante;
+    CDC& dc = passe.dc;
+    premier = dernier = &(*jours)[0].DatePlage;
+    // With the null pen a block of (x1, y1, x2, y1 + H) fills the pixels
+    // x1 … x2 - 2 by y1 … y1 + H - 2.
+    CBrush brosse(b.CouleurFond);
+    CBrush* ancienneBrosse = dc.SelectObject(&brosse);
+    for (int j = 0; j < jours->GetSize(); ++j) {
+        const CJour& jour = (*jours)[j];
+        passe.m.jourCourant = jour;
+        const Pixels k = passe.e.geometrie.IndexJour(jour.DatePlage);
+        const bool journeeEntiere = jour.HeureDebut.IsEmpty() && jour.HeureFin.IsEmpty();
+        const RectPixels bloc =
+            journeeEntiere ? passe.e.geometrie.RectJourEntier(k, b.Ligne)
+                           : passe.e.geometrie.RectJourHeures(k, jour.MinutesDebut, jour.MinutesFin, b.Ligne);
+        const CRect r = bloc.EnCRect();
+        dc.Rectangle(&r);
+        if (jour.DatePlage < *premier) premier = &jour.DatePlage;
+        if (jour.DatePlage > *dernier) dernier = &jour.DatePlage;
+    }
+    if (ancienneBrosse) dc.SelectObject(ancienneBrosse);
+    return true;
+}
+
+// Draws the bar in m.plageCourante (its row already set) and gives it its
+// rectangles.
+void TraceUnePlage(const Passe& passe) {
+    CPlage& b = passe.m.plageCourante;
+    CDC& dc = passe.dc;
+    CRectTracker* tracker = b.pTracker.get();
+
+    // Extent: a range bar from DateDebut to DateFin; a day bar from the
+    // first to the last of its entries' dates.
+    const bool plageDeDates = !b.DateDebut.IsEmpty() && !b.DateFin.IsEmpty();
+    const CString* premier = &b.DateDebut;
+    const CString* dernier = &b.DateFin;
+    if (!plageDeDates && !TraceJours(passe, b.pJours.get(), premier, dernier)) {
+        // A day bar without entries has no extent: nothing is drawn, and its
+        // tracker and tooltip rectangles become empty, as for a bar never
+        // drawn, so that no old rectangle of it is hit or shows a tip.
+        const CRect vide;
+        if (tracker) tracker->m_rect = vide;
+        if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b.IdInfoBulle, vide);
+        return;
+    }
+
+    const GeometrieGrille& g = passe.e.geometrie;
+    const RectPixels R = g.RectPlage(g.IndexJour(*premier), g.IndexJour(*dernier), b.Ligne);
+
+    // The tracker's outline lies one pixel outside its rectangle, so R less
+    // one pixel on every side puts it on R's edge pixels; the tracker draws in
+    // device units, so the rectangle is converted to them (on the band's
+    // image: (x1 - L + 1, y1 - E, x2 - L - 1, y1 + H - 2 - E)).
+    if (tracker) {
+        CRect rectTrace = RectPixels{R.left + 1, R.top + 1, R.right - 1, R.bottom - 1}.EnCRect();
+        dc.LPtoDP(&rectTrace);
+        tracker->m_rect = rectTrace;
+        tracker->m_nHandleSize = kTaillePoignee;
+    }
+    if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b.IdInfoBulle, R.EnCRect());
+
+    if (plageDeDates) {
+        const COLORREF fond = b.Selectionnee ? kCouleurSelection : b.CouleurFond;
+        if (tracker) {
+            tracker->m_nStyle = b.Selectionnee ? CRectTracker::solidLine + CRectTracker::resizeInside
+                                               : CRectTracker::solidLine;
+        }
+        const CRect interieur = RectPixels{R.left + 1, R.top + 1, R.right - 1, R.bottom - 1}.EnCRect();
+        dc.FillSolidRect(&interieur, fond);
+    } else if (tracker) {
+        tracker->m_nStyle = CRectTracker::dottedLine;
+    }
+
+    // A black outline on R's edge pixels, whatever CouleurBordure holds, and
+    // for a selected range bar its left and right handles.
+    if (tracker) {
+        const EnUnitesDevice unites(dc);
+        tracker->Draw(&dc);
+    }
+
+    CRect rectLibelle = RectPixels{R.left + 2, R.top, R.right, R.bottom}.EnCRect();
+    dc.DrawText(b.LibPlage, &rectLibelle, kFormatLibelle);
+
+    // What hit testing and dragging use until the next pass, in client
+    // coordinates: R with its left edge 2 pixels to the right.
+    if (tracker) tracker->m_rect = rectLibelle;
+}
+
+}  // namespace
+
+void TracePlages(CDC& dc, const EntreesPlages& entrees, ModelePlages& modele) {
+    // Labels are drawn with a transparent background: white on the bar's own
+    // fill. (Drawn opaque they would sit on whatever background colour the
+    // last fill left behind, usually the weekend shading.)
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(kCouleurLibelle);
+    CFont* anciennePolice = entrees.pPolicePlage ? dc.SelectObject(entrees.pPolicePlage) : nullptr;
+    // The blocks of day bars are drawn without outline; nothing else of the
+    // bars draws with the selected pen.
+    CPen plumeNulle(PS_NULL, 1, 0);
+    CPen* anciennePlume = dc.SelectObject(&plumeNulle);
+
+    modele.tracees.RemoveAll();
+    const Bornes bornes = BornesDe(entrees);
+    const Passe passe{dc, entrees, modele};
+
+    // Only the bars drawn are copied into the working copy; the working
+    // copies are then put where a copy of every bar would have left them.
+    int dernierItem = -1;
+    bool dernierSaute = false;
+    for (int i = 0; i < modele.plages.GetSize(); ++i) {
+        const CPlage& b = modele.plages[i];
+        int ligne = b.Ligne;
+        if (modele.items.IsValidIndex(b.IndexItem)) {
+            dernierItem = b.IndexItem;
+            ligne = modele.items[b.IndexItem].Ligne;
+        }
+        dernierSaute = EstHorsPlage(b, bornes);
+        if (dernierSaute) continue;
+
+        modele.plageCourante = b;
+        modele.plageCourante.Ligne = ligne;
+        modele.indexPlage = i;
+        modele.tracees.Add(i);
+        TraceUnePlage(passe);
+        modele.plages.SetAt(i, modele.plageCourante);
+    }
+    if (dernierItem >= 0) modele.itemCourant = modele.items[dernierItem];
+    if (dernierSaute) {
+        const int dernier = modele.plages.GetSize() - 1;
+        modele.plageCourante = modele.plages[dernier];
+        if (modele.items.IsValidIndex(modele.plageCourante.IndexItem)) {
+            modele.plageCourante.Ligne = modele.items[modele.plageCourante.IndexItem].Ligne;
+        }
+    }
+
+    if (anciennePlume) dc.SelectObject(anciennePlume);
+    if (anciennePolice) dc.SelectObject(anciennePolice);
+}

@@ -1,0 +1,53 @@
+// The bars of the planning grid, drawn over the grid in the order of
+// m_tabPlages, and the geometry they leave behind for hit testing, dragging
+// and tooltips until the next pass: each drawn bar's row, tracker rectangle,
+// style and handle size, its tooltip rectangle, and the list of drawn bars.
+//
+// The pass writes into the control's records, so they are handed to it
+// explicitly (ModelePlages): the bars (rows and trackers written back), the
+// items (read for the rows), the drawn-bar list (rebuilt) and the working
+// copies, which are left holding the last bar, item and day entry processed
+// and the index of the last bar drawn.
+#pragma once
+
+#include <functional>
+
+#include "model/Item.h"
+#include "model/Jour.h"
+#include "model/Plage.h"
+#include "platform/base/CArray.h"
+#include "platform/base/CRect.h"
+#include "platform/base/CString.h"
+#include "render/Geometry.h"
+
+class CDC;
+class CFont;
+
+struct EntreesPlages {
+    GeometrieGrille geometrie;  // L, E, H, w, p and P0
+    CString premierJour;        // iniPremierJour: its first eight characters are what bar dates compare with
+    LONG nNbJours = 1;          // N: the day after the range is P0 + N
+    CFont* pPolicePlage = nullptr;  // m_fontPlage, for the labels
+    // Gives the tooltip tool idInfoBulle its rectangle (client coordinates).
+    std::function<void(int idInfoBulle, const CRect& rect)> poseRectInfoBulle;
+};
+
+struct ModelePlages {
+    CArray<CPlage>& plages;      // m_tabPlages
+    const CArray<CItem>& items;  // m_tabItems
+    CArray<int>& tracees;        // m_tabPlagesTracees
+    CPlage& plageCourante;       // m_plageCourante
+    CItem& itemCourant;          // m_itemCourant
+    CJour& jourCourant;          // m_jourCourant
+    int& indexPlage;             // m_nIndexPlage
+};
+
+// For each bar, in array order: its row is copied from its item (a bar whose
+// IndexItem designates no item keeps its stored Ligne); a bar wholly before
+// the first displayed day or wholly on or after the day after the range is
+// skipped unless it is selected; every other bar is listed, drawn (its day
+// blocks, its fill, its black outline and handles, its white label) and
+// written back with its rectangles. Draws on dc in client coordinates; the
+// text colour is left white, the background mode transparent, and the pen,
+// brush and font are restored.
+void TracePlages(CDC& dc, const EntreesPlages& entrees, ModelePlages& modele);

@@ -1,0 +1,135 @@
+// The geometry of the planning grid: where a day column, a display row, a day
+// block and a bar lie in client pixels. The bands, the hit tests and the drags
+// all take their positions from here, so that what is drawn and what is hit
+// never differ by a pixel.
+//
+// Symbols (the layout of the last paint):
+//   L   iniLargeurMarge   x of the left day line of day index 0
+//   E   iniHauteurEntete  y of the header's bottom line; rows start at E + 1
+//   H   iniHauteurItem    row height
+//   w   m_nLargeurJour    day column width
+//   p   scroll position   rows scrolled up; s = p·H pixels
+//   P0  iniPremierJour    the date of day index 0
+//
+// Every input may be any int, including hostile ones (negative or zero
+// widths and heights, a margin of two billion). Each formula is worked out
+// exactly in 128 bits and only its result is brought into ±kLimitePixels
+// (2^40): a coordinate held there lies off every surface, and stays off when
+// a caller adds values within ±2^32 to it (a window origin, a margin, w / 3),
+// while 64-bit sums of a few such values cannot overflow. EnCoordonnee then
+// brings a result into the 32-bit range of the drawing calls.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "calendar/DateChaine.h"
+#include "calendar/DateJulienne.h"
+#include "model/DUVOCtrl.h"
+#include "platform/base/CRect.h"
+#include "platform/base/CString.h"
+
+// Pixel positions, 64 bits wide.
+using Pixels = std::int64_t;
+
+constexpr Pixels kLimitePixels = Pixels{1} << 40;
+
+// v held within ±kLimitePixels.
+constexpr Pixels BornePixels(__int128 v) {
+    return static_cast<Pixels>(std::clamp<__int128>(v, -kLimitePixels, kLimitePixels));
+}
+
+// v held within the 32-bit range, for a drawing call or a stored rectangle.
+constexpr LONG EnCoordonnee(Pixels v) {
+    return static_cast<LONG>(std::clamp<Pixels>(v, INT32_MIN, INT32_MAX));
+}
+
+// A half-open rectangle in Pixels, each edge within ±kLimitePixels.
+struct RectPixels {
+    Pixels left = 0;
+    Pixels top = 0;
+    Pixels right = 0;
+    Pixels bottom = 0;
+
+    // The same edges held in the 32-bit range.
+    CRect EnCRect() const {
+        return CRect(EnCoordonnee(left), EnCoordonnee(top), EnCoordonnee(right), EnCoordonnee(bottom));
+    }
+};
+
+struct GeometrieGrille {
+    int L = 0;
+    int E = 0;
+    int H = 0;
+    int w = 0;
+    int p = 0;
+    CDateJulienne P0;
+
+    // Pixels the rows are scrolled up: s = p·H.
+    Pixels Defilement() const { return BornePixels(__int128{p} * H); }
+
+    // x of the day line at the left edge of the column of day index k (any
+    // sign): L + k·w. The column spans XColonne(k) … XColonne(k + 1) − 1.
+    Pixels XColonne(Pixels k) const { return BornePixels(__int128{L} + __int128{k} * w); }
+
+    // Top y of display row ligne (1-based; row 0 lies above the grid), just
+    // below the row's top line, scrolled by s: E + (ligne − 1)·H + 1 − s. The
+    // row's bottom line is at YLigne(ligne) + H − 1.
+    Pixels YLigne(Pixels ligne) const {
+        return BornePixels(__int128{E} + (__int128{ligne} - 1) * H + 1 - __int128{p} * H);
+    }
+
+    // Day index of a date string (its first eight characters): date − P0 in
+    // days; 0 for P0 itself. Within ±2^32.
+    Pixels IndexJour(const CString& date) const {
+        return Pixels{DateFromChaine(date).m_nJourJulien} - P0.m_nJourJulien;
+    }
+
+    // The rectangle of a bar from the day index kPremier to kDernier on
+    // display row ligne: from the day line at the left edge of its first day
+    // to the day line at the right edge of its last day, both included, and
+    // from just below its row's top line to the row's bottom line included.
+    //   x1 = L + kPremier·w, x2 = x1 + (kDernier − kPremier)·w + w + 1,
+    //   y1 = YLigne(ligne), y2 = y1 + H.
+    // Nothing is clipped to the displayed days; an end before the start gives
+    // an inverted (empty) rectangle.
+    RectPixels RectPlage(Pixels kPremier, Pixels kDernier, Pixels ligne) const {
+        const Pixels y1 = YLigne(ligne);
+        return {XColonne(kPremier), y1, BornePixels(__int128{L} + (__int128{kDernier} + 1) * w + 1),
+                BornePixels(__int128{y1} + H)};
+    }
+
+    // The block of a whole-day entry of day index k on row ligne: the whole
+    // column from its left line to its right line included (x2 = x1 + w + 1),
+    // the row's height.
+    RectPixels RectJourEntier(Pixels k, Pixels ligne) const { return RectPlage(k, k, ligne); }
+
+    // The block of an entry of day index k from minutesDebut to minutesFin
+    // (minutes since midnight, any int; a day is 1440 minutes):
+    //   x1 = L + k·w + minutesDebut·w / 1440,
+    //   x2 = L + k·w + minutesFin·w / 1440 + 1,
+    // each division truncating toward zero. With w = 48, 08:00 to 12:00
+    // gives x1 = left line + 16 and x2 = left line + 25.
+    RectPixels RectJourHeures(Pixels k, int minutesDebut, int minutesFin, Pixels ligne) const {
+        const __int128 gauche = __int128{L} + __int128{k} * w;
+        const Pixels y1 = YLigne(ligne);
+        return {BornePixels(gauche + __int128{minutesDebut} * w / kMinutesParJour), y1,
+                BornePixels(gauche + __int128{minutesFin} * w / kMinutesParJour + 1),
+                BornePixels(__int128{y1} + H)};
+    }
+
+    static constexpr int kMinutesParJour = 1440;
+};
+
+// The geometry of the control's last paint: its properties, its column width
+// and its scroll bar's position.
+inline GeometrieGrille GeometrieDuControle(const CDUVOCtrl& ctrl) {
+    GeometrieGrille g;
+    g.L = ctrl.iniLargeurMarge;
+    g.E = ctrl.iniHauteurEntete;
+    g.H = ctrl.iniHauteurItem;
+    g.w = ctrl.m_nLargeurJour;
+    g.p = ctrl.m_scrollBar.GetScrollPos();
+    g.P0 = DateFromChaine(ctrl.iniPremierJour);
+    return g;
+}
