@@ -2,8 +2,48 @@
 
 #include <algorithm>
 
+#include "platform/gdi/CDC.h"
+#include "platform/window/CPaintDC.h"
+
+BOOL COleControl::CreateControlWindow(CWnd* pParentWnd, const CRect& rcPos) {
+    if (m_hWnd) return FALSE;
+    m_cx = std::max(rcPos.Width(), 0);
+    m_cy = std::max(rcPos.Height(), 0);
+    if (!Create(nullptr, WS_CHILD | WS_VISIBLE, rcPos, pParentWnd, 0)) return FALSE;
+    // The new window waits to be painted whole.
+    m_pending.reset();
+    return TRUE;
+}
+
+void COleControl::OnDraw(CDC*, const CRect&, const CRect&) {}
+
+void COleControl::OnPaint() {
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    OnDraw(&dc, client, dc.m_ps.rcPaint);
+}
+
+void COleControl::OnSize(UINT, int, int) {
+    // From the client area: the message's 16-bit sizes wrap above 65535.
+    CRect client;
+    GetClientRect(&client);
+    m_cx = client.Width();
+    m_cy = client.Height();
+}
+
+CDC* COleControl::GetDC(LPCRECT lprcRect, DWORD) {
+    CDC* pDC = CWnd::GetDC();
+    if (pDC && lprcRect) pDC->IntersectClipRect(lprcRect);
+    return pDC;
+}
+
 void COleControl::InvalidateControl(const CRect* rect, BOOL erase) {
     if (rect && rect->IsRectEmpty()) return;
+    if (m_hWnd) {
+        InvalidateRect(rect, erase);
+        return;
+    }
     Invalidation& pending = m_pending ? *m_pending : m_pending.emplace();
     pending.erase = pending.erase || erase;
     if (!rect) {
@@ -19,9 +59,22 @@ void COleControl::InvalidateControl(const CRect* rect, BOOL erase) {
     }
 }
 
+std::optional<COleControl::Invalidation> COleControl::GetPendingInvalidation() const {
+    if (!m_hWnd) return m_pending;
+    CRect update, client;
+    if (!GetUpdateRect(&update)) return std::nullopt;
+    GetClientRect(&client);
+    Invalidation pending;
+    pending.wholeControl = update == client;
+    pending.rect = update;
+    pending.erase = GetUpdateErase();
+    return pending;
+}
+
 std::optional<COleControl::Invalidation> COleControl::TakePendingInvalidation() {
-    std::optional<Invalidation> taken;
-    taken.swap(m_pending);
+    std::optional<Invalidation> taken = GetPendingInvalidation();
+    m_pending.reset();
+    if (m_hWnd) ValidateRect(nullptr);
     return taken;
 }
 
@@ -43,6 +96,12 @@ void COleControl::FireEvent(DISPID id, const std::vector<EventArg>& args) {
     for (IEventSink* sink : sinks) {
         if (std::find(m_sinks.begin(), m_sinks.end(), sink) != m_sinks.end()) sink->OnEvent(id, args);
     }
+}
+
+void COleControl::SetControlSize(int cx, int cy) {
+    m_cx = cx;
+    m_cy = cy;
+    if (m_hWnd) SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void COleControl::GetControlSize(int* cx, int* cy) const {

@@ -1,13 +1,17 @@
 // The base of a control that a container places on a form: what the control
-// class relies on from its framework, before the window system and the
-// automation layer arrive.
+// class relies on from its framework.
 //
+// - Window: the container gives the control its window on a form
+//   (CreateControlWindow); the control draws on it through GetDC / ReleaseDC,
+//   and every paint of the window runs OnDraw with the bounds (0, 0, width,
+//   height) and the update rectangle.
 // - Persistence: the modified flag the container reads to know that the
 //   persistent state is dirty, and the property set saved and loaded through
 //   DoPropExchange.
-// - Repaint requests: InvalidateControl records what must be repainted; the
-//   window layer takes the pending request (TakePendingInvalidation) and
-//   turns it into a paint.
+// - Repaint requests: InvalidateControl invalidates the window, which the
+//   window system then paints; before the control has a window the requests
+//   add up as a pending request (GetPendingInvalidation), which the new
+//   window, painted whole at its first paint, makes needless.
 // - Identity: the dispatch and event interface ids given by InitializeIIDs.
 // - Events: FireEvent delivers synchronously to every connected IEventSink.
 //
@@ -24,8 +28,16 @@
 #include "platform/control/CPropExchange.h"
 #include "platform/control/EventSink.h"
 #include "platform/ole/Guid.h"
+#include "platform/window/CWnd.h"
 
-class COleControl {
+// Flags of COleControl::GetDC. A windowed control's window is opaque, so
+// there is no container background to paint under it and no off-screen
+// surface to ask for: the flags are taken and change nothing.
+constexpr DWORD OLEDC_NODRAW = 0x01;
+constexpr DWORD OLEDC_PAINTBKGND = 0x02;
+constexpr DWORD OLEDC_OFFSCREEN = 0x04;
+
+class COleControl : public CWnd {
 public:
     // Flags of GetControlFlags.
     enum ControlFlags : DWORD {
@@ -42,20 +54,38 @@ public:
     };
 
     COleControl() = default;
-    virtual ~COleControl() = default;
+    ~COleControl() override = default;
     COleControl(const COleControl&) = delete;
     COleControl& operator=(const COleControl&) = delete;
+
+    // The control's window: a visible child of pParentWnd at rcPos (the
+    // parent's client coordinates); the control's extent becomes rcPos's
+    // size. WM_CREATE reaches OnCreate. FALSE when the control already has a
+    // window, the parent has none or OnCreate refused.
+    BOOL CreateControlWindow(CWnd* pParentWnd, const CRect& rcPos);
+
+    // Paints the control: rcBounds is (0, 0, width, height) for a paint of
+    // the window, rcInvalid the part to paint. The base draws nothing.
+    virtual void OnDraw(CDC* pdc, const CRect& rcBounds, const CRect& rcInvalid);
+
+    // A device context on the control's window (see OLEDC_ above), clipped
+    // to lprcRect (client coordinates) when given; null without a window.
+    // Give it back with ReleaseDC.
+    CDC* GetDC(LPCRECT lprcRect = nullptr, DWORD dwFlags = OLEDC_PAINTBKGND);
 
     // The persistent state is dirty (TRUE) or saved (FALSE).
     void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified != FALSE; }
     BOOL IsModified() const { return m_bModified; }
 
     // Asks for a repaint of rect (client coordinates), or of the whole control
-    // when rect is null. Requests add up until the window layer takes them; an
-    // empty rectangle asks for nothing.
+    // when rect is null; an empty rectangle asks for nothing. With a window
+    // this invalidates it; without one the requests add up.
     void InvalidateControl(const CRect* rect = nullptr, BOOL erase = TRUE);
-    const std::optional<Invalidation>& GetPendingInvalidation() const { return m_pending; }
-    // Returns the pending request and clears it.
+    // What waits to be repainted: the window's update (the whole control
+    // when it covers the client area), or the requests made without a
+    // window.
+    std::optional<Invalidation> GetPendingInvalidation() const;
+    // Returns what waits and clears it (a window is validated).
     std::optional<Invalidation> TakePendingInvalidation();
 
     // Records the control's dispatch and event interface ids; a null pointer
@@ -73,8 +103,8 @@ public:
     // sink's handler is skipped.
     void FireEvent(DISPID id, const std::vector<EventArg>& args);
 
-    // The control's extent in pixels.
-    void SetControlSize(int cx, int cy) { m_cx = cx, m_cy = cy; }
+    // The control's extent in pixels; with a window, its size follows.
+    void SetControlSize(int cx, int cy);
     void GetControlSize(int* cx, int* cy) const;
 
     // Saves the persistent property set through DoPropExchange.
@@ -92,6 +122,12 @@ public:
     virtual void OnResetState();
     // The base asks for nothing special: 0.
     virtual DWORD GetControlFlags() { return 0; }
+
+protected:
+    // Runs OnDraw on the paint's context.
+    void OnPaint() override;
+    // The extent follows the window's size.
+    void OnSize(UINT nType, int cx, int cy) override;
 
 private:
     bool m_bModified = false;

@@ -13,6 +13,10 @@ auto Locate(Tools& tools, CToolTipCtrl::Owner owner, UINT id) {
 
 }  // namespace
 
+BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
+    return CWnd::Create(nullptr, WS_POPUP | (dwStyle & ~WS_VISIBLE), CRect(), pParentWnd, 0);
+}
+
 BOOL CToolTipCtrl::AddTool(Owner owner, const char* text, const RECT* rect, UINT id) {
     m_tools.push_back(Tool{owner, id, CString(text), rect ? CRect(*rect) : CRect()});
     return TRUE;
@@ -31,4 +35,19 @@ void CToolTipCtrl::SetToolRect(Owner owner, UINT id, const RECT* rect) {
 const CToolTipCtrl::Tool* CToolTipCtrl::FindTool(Owner owner, UINT id) const {
     const auto it = Locate(m_tools, owner, id);
     return it == m_tools.end() ? nullptr : &*it;
+}
+
+LRESULT CToolTipCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case TTM_ACTIVATE:
+            Activate(wParam != 0);
+            return 0;
+        case TTM_UPDATE:
+            Invalidate(FALSE);
+            return 0;
+        case TTM_RELAYEVENT:
+            return 0;
+        default:
+            return CWnd::WindowProc(message, wParam, lParam);
+    }
 }

@@ -1,9 +1,11 @@
-// The tooltip control's state: its tools (each an owner window, an id, a text
-// and a rectangle in the owner's client coordinates) and whether it is active.
+// The tooltip control: a popup window over its owner's form that holds the
+// owner's tools (each an owner window, an id, a text and a rectangle in the
+// owner's client coordinates) and whether tips are active.
 //
-// Being a child window, showing the tip over a tool after the hover delay and
-// relaying the owner's pointer messages come with the window system, which
-// extends this class; the tools and their lookups stay as they are here.
+// The tools work with or without the window. The window is made hidden and
+// stays hidden for now: TTM_ACTIVATE sets the active flag, TTM_UPDATE asks a
+// shown tip to be drawn again, and TTM_RELAYEVENT takes the owner's pointer
+// messages (the timing and showing of tips come with the pointer handling).
 #pragma once
 
 #include <vector>
@@ -11,8 +13,14 @@
 #include "platform/base/CRect.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "platform/window/CWnd.h"
 
-class CToolTipCtrl {
+// Messages of the tooltip control.
+constexpr UINT TTM_ACTIVATE = WM_USER + 1;    // wParam: nonzero activates
+constexpr UINT TTM_RELAYEVENT = WM_USER + 7;  // lParam: the MSG* of a pointer message of the owner
+constexpr UINT TTM_UPDATE = WM_USER + 29;     // draw the shown tip again
+
+class CToolTipCtrl : public CWnd {
 public:
     // Identifies the window a tool belongs to (the window object's address).
     using Owner = const void*;
@@ -23,6 +31,11 @@ public:
         CString text;
         CRect rect;
     };
+
+    // The hidden popup window, owned by pParentWnd, with the WS_ bits of
+    // dwStyle other than WS_VISIBLE. FALSE without a parent window or when
+    // this control already has a window.
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
 
     // Adds a tool. Several tools may carry the same owner and id: every lookup
     // by owner and id (DelTool, SetToolRect, FindTool) takes the first added.
@@ -39,6 +52,9 @@ public:
     const Tool* FindTool(Owner owner, UINT id) const;
     // Tools in the order added.
     const std::vector<Tool>& GetTools() const { return m_tools; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     bool m_bActive = true;

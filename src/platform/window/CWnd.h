@@ -1,0 +1,178 @@
+// A window: the framework object over a window of the window layer.
+//
+// Creation. Create makes a child window (or, with WS_POPUP, a popup of the
+// parent's form) and sends it WM_CREATE, then WM_SIZE; a window created with
+// WS_VISIBLE shows and waits to be painted whole. A CWnd holds at most one
+// window; destroying the CWnd destroys its window. Destroying a window sends
+// WM_DESTROY to it and then to each window below it in its tree, then frees
+// them all and invalidates what the window covered in its parent.
+//
+// Messages. SendMessage calls the window's WindowProc at once; PostMessage
+// queues the message for the window system's loop. WindowProc unpacks each
+// message it knows into its typed handler (OnCreate, OnSize, OnPaint,
+// OnEraseBkgnd, OnDestroy); every handler's default is Default(), the
+// window layer's own handling of the message being processed.
+//
+// Painting. InvalidateRect adds to the window's update rectangle (one
+// rectangle holding every request; a hidden window collects nothing and is
+// invalidated whole when shown). The window system's loop, and UpdateWindow,
+// deliver WM_PAINT; OnPaint's default paints nothing but validates the
+// update, after WM_ERASEBKGND when erasing was asked, whose default fills the
+// update in the window's background colour (white). A window draws on its
+// form's raster through GetDC / ReleaseDC or BeginPaint / EndPaint, at its
+// own origin and clipped to the part of it that can show.
+//
+// Windows above. A window's drawing may cover the windows above it (its
+// children, its later siblings and theirs). The window layer does not clip
+// them out: it draws them again after. Every window above a paint's update
+// area, and above the area a released device context could draw on, is
+// invalidated there and painted after it in the same pass.
+#pragma once
+
+#include <memory>
+
+#include "platform/base/CObject.h"
+#include "platform/base/CRect.h"
+#include "platform/gdi/PointerTypes.h"
+#include "platform/window/WindowTypes.h"
+
+class CDC;
+
+namespace duvo::gdi {
+class Recorder;
+}
+namespace duvo::window {
+class WindowSystem;
+}
+
+class CWnd : public CObject {
+public:
+    CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+    ~CWnd() override;
+
+    // The window, or null; the window layer clears it when the window goes.
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    // The CWnd of a live window, or null.
+    static CWnd* FromHandle(HWND hWnd);
+
+    // ---- creation
+    // A window of the given style at rect (the parent's client coordinates;
+    // for a popup, the form's), with control id nID. FALSE when this CWnd
+    // already holds a window, the parent has none, or OnCreate returned -1
+    // (the window is then destroyed again).
+    BOOL Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // FALSE when there is no window.
+    BOOL DestroyWindow();
+
+    // ---- messages
+    // 0 when there is no window.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // FALSE when there is no window.
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // The message the innermost WindowProc call is processing (the queue's
+    // time and pointer position for queued and sent messages alike), or
+    // null outside any.
+    static const MSG* GetCurrentMessage();
+
+    // ---- position and visibility
+    // Moves (x, y: the parent's client coordinates; a form's: the screen's)
+    // and sizes the window (negative sizes count as 0) as nFlags allow, puts
+    // it directly beneath pWndInsertAfter (null: the top) unless
+    // SWP_NOZORDER, and shows or hides it for SWP_SHOWWINDOW or
+    // SWP_HIDEWINDOW. A new size sends WM_SIZE. Unless SWP_NOREDRAW, what
+    // the window uncovers is invalidated in its parent and the window is
+    // invalidated whole where it changed place or size.
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
+    // SW_HIDE hides, any other command shows. Returns whether the window was
+    // visible before.
+    BOOL ShowWindow(int nCmdShow);
+    // The window and all its ancestors are shown.
+    BOOL IsWindowVisible() const;
+    DWORD GetStyle() const;
+    int GetDlgCtrlID() const;
+    // The parent window (a popup's: its owner), or null.
+    CWnd* GetParent() const;
+    // (0, 0, width, height); empty without a window.
+    void GetClientRect(LPRECT lpRect) const;
+    // The window's rectangle in screen coordinates.
+    void GetWindowRect(LPRECT lpRect) const;
+    void ClientToScreen(LPPOINT lpPoint) const;
+    void ScreenToClient(LPPOINT lpPoint) const;
+
+    // ---- focus: where key messages go
+    // Returns the window that had the focus, or null.
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+
+    // ---- painting
+    // Adds lpRect (client coordinates; null: the whole client area) to the
+    // update rectangle; bErase asks for WM_ERASEBKGND first.
+    void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
+    void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
+    // Takes lpRect (null: everything) out of the update; the update stays
+    // one rectangle, so only a part that leaves a rectangle is taken.
+    void ValidateRect(LPCRECT lpRect);
+    // The update rectangle (empty when none); TRUE when it is not empty.
+    BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE) const;
+    // Whether the paint of the update will send WM_ERASEBKGND first.
+    BOOL GetUpdateErase() const;
+    // Paints now: this window when it waits for a paint, then the windows
+    // above it that wait for one.
+    void UpdateWindow();
+
+    // A device context on the window's client area, valid until ReleaseDC
+    // or the window's end; null without a window. A hidden window's context
+    // draws nothing.
+    CDC* GetDC();
+    // 1 when pDC was a context of this window (it is freed), else 0.
+    int ReleaseDC(CDC* pDC);
+    // Starts the paint: fills lpPaint with the update rectangle, validates
+    // it, sends WM_ERASEBKGND when erasing was asked (fErase stays TRUE when
+    // the handler erased nothing) and returns a context clipped to the
+    // update rectangle. Null without a window.
+    CDC* BeginPaint(PAINTSTRUCT* lpPaint);
+    // Frees the context of the last BeginPaint.
+    void EndPaint(const PAINTSTRUCT* lpPaint);
+
+    // Every later device context of this window records into recorder as
+    // well (null stops it); memory contexts made compatible with them record
+    // there too.
+    void SetRecorder(std::shared_ptr<duvo::gdi::Recorder> recorder);
+
+protected:
+    friend class duvo::window::WindowSystem;
+
+    // Unpacks message into its handler; a message without one goes to
+    // DefWindowProc.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The window layer's own handling: WM_PAINT begins and ends a paint,
+    // WM_ERASEBKGND fills the context's clip box in the background colour
+    // and returns 1; every other message gives 0.
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // DefWindowProc of the current message.
+    LRESULT Default();
+
+    // 0 to go on creating the window, -1 to refuse.
+    virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    virtual void OnDestroy();
+    virtual void OnSize(UINT nType, int cx, int cy);
+    virtual void OnPaint();
+    // Nonzero when the background was erased.
+    virtual BOOL OnEraseBkgnd(CDC* pDC);
+
+    // Makes this CWnd's window a form of system: a top-level window at rect
+    // (screen coordinates) with a raster of its size; then as Create.
+    BOOL CreateForm(duvo::window::WindowSystem& system, const RECT& rect, DWORD dwStyle);
+    // The colour the default erase fills with.
+    void SetBackgroundColor(COLORREF color);
+
+private:
+    // WM_CREATE, and WM_SIZE when it was accepted; FALSE (the window
+    // destroyed) when it was refused.
+    BOOL FinishCreate(CREATESTRUCT cs);
+};

@@ -1,0 +1,173 @@
+#include "platform/window/WindowSystem.h"
+
+#include <algorithm>
+
+#include "platform/window/CWnd.h"
+#include "platform/window/WindowNode.h"
+
+namespace duvo::window {
+
+namespace {
+
+// The user-interface thread's state.
+thread_local const MSG* t_current = nullptr;
+thread_local HWND t_focus = nullptr;
+
+UINT PointerMessage(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    const bool left = e.button == InputEvent::Button::Left;
+    switch (e.kind) {
+        case Kind::ButtonDown:
+            return left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+        case Kind::ButtonUp:
+            return left ? WM_LBUTTONUP : WM_RBUTTONUP;
+        default:
+            return WM_MOUSEMOVE;
+    }
+}
+
+WPARAM ButtonFlag(InputEvent::Button b) { return b == InputEvent::Button::Left ? MK_LBUTTON : MK_RBUTTON; }
+
+}  // namespace
+
+WindowSystem::WindowSystem(Display& display) : m_display(display) {}
+
+WindowSystem::~WindowSystem() {
+    // Forms still open: their CWnds let go of them.
+    while (!m_forms.empty()) Destroy(m_forms.back().get());
+}
+
+BOOL WindowSystem::Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!WindowNode::IsLive(hwnd)) return FALSE;
+    m_posted.push_back({hwnd, message, wParam, lParam});
+    return TRUE;
+}
+
+BOOL WindowSystem::PumpOne() {
+    if (!m_posted.empty()) {
+        const Posted p = m_posted.front();
+        m_posted.pop_front();
+        Dispatch(p.hwnd, p.message, p.wParam, p.lParam);
+        return TRUE;
+    }
+    if (std::optional<InputEvent> event = m_display.NextInput()) {
+        Deliver(*event);
+        return TRUE;
+    }
+    for (auto& form : m_forms) {
+        if (WaitsForPaint(*form)) {
+            PaintPass(*form);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void WindowSystem::RunUntilIdle() {
+    while (PumpOne()) {
+    }
+}
+
+bool WindowSystem::WaitsForPaint(WindowNode& form) {
+    for (WindowNode* node : form.FormInPaintOrder())
+        if (node->IsVisible() && !node->update.IsRectEmpty()) return true;
+    return false;
+}
+
+void WindowSystem::PaintPass(WindowNode& from) {
+    // Handles, not pointers: a handler may destroy windows of the pass.
+    const std::vector<WindowNode*> order = from.FormInPaintOrder();
+    for (auto it = std::find(order.begin(), order.end(), &from); it != order.end(); ++it) {
+        if (WindowNode::IsLive(*it)) PaintOne(**it);
+    }
+}
+
+void WindowSystem::PaintOne(WindowNode& node) {
+    if (!node.IsVisible() || node.update.IsRectEmpty()) return;
+    CRect area = node.update;
+    const CPoint o = node.FormOrigin();
+    area.OffsetRect(o.x, o.y);
+    node.InvalidateAbove(area);
+    HWND h = &node;
+    Dispatch(h, WM_PAINT, 0, 0);
+    if (WindowNode::IsLive(h)) {
+        h->update.SetRectEmpty();
+        h->eraseUpdate = false;
+    }
+}
+
+WindowNode* WindowSystem::AddForm(CWnd* wnd, const RECT& rect, DWORD style) {
+    m_forms.push_back(std::make_unique<WindowNode>(*this, wnd, CRect(rect), style));
+    return m_forms.back().get();
+}
+
+void WindowSystem::Destroy(WindowNode* node) {
+    if (!WindowNode::IsLive(node)) return;
+    if (WindowNode* parent = node->parent) {
+        auto& siblings = parent->children;
+        const auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == node; });
+        if (it != siblings.end()) {
+            std::unique_ptr<WindowNode> gone = std::move(*it);
+            siblings.erase(it);
+        }
+        return;
+    }
+    const auto it =
+        std::find_if(m_forms.begin(), m_forms.end(), [&](const auto& f) { return f.get() == node; });
+    if (it != m_forms.end()) {
+        std::unique_ptr<WindowNode> gone = std::move(*it);
+        m_forms.erase(it);
+    }
+}
+
+void WindowSystem::Forget(HWND hwnd) {
+    std::erase_if(m_posted, [&](const Posted& p) { return p.hwnd == hwnd; });
+    if (t_focus == hwnd) t_focus = nullptr;
+}
+
+LRESULT WindowSystem::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!WindowNode::IsLive(hwnd) || !hwnd->wnd) return 0;
+    MSG msg;
+    msg.hwnd = hwnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = static_cast<DWORD>(m_display.Now());
+    msg.pt = m_pointer;
+    const MSG* outer = t_current;
+    t_current = &msg;
+    const LRESULT result = hwnd->wnd->WindowProc(message, wParam, lParam);
+    t_current = outer;
+    return result;
+}
+
+const MSG* WindowSystem::CurrentMessage() { return t_current; }
+
+HWND WindowSystem::Focus() { return WindowNode::IsLive(t_focus) ? t_focus : nullptr; }
+
+void WindowSystem::SetFocus(HWND hwnd) { t_focus = hwnd; }
+
+void WindowSystem::Deliver(const InputEvent& e) {
+    HWND form = e.form;
+    if (!WindowNode::IsLive(form) || !form->IsForm()) return;
+    WPARAM modifiers = (e.shift ? MK_SHIFT : 0) | (e.control ? MK_CONTROL : 0);
+    using Kind = InputEvent::Kind;
+    if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
+        HWND focus = Focus();
+        HWND target = focus && &focus->Form() == form ? focus : form;
+        // Repeat count 1; a release also carries the previous-state and
+        // transition bits.
+        const LPARAM flags = e.kind == Kind::KeyDown ? 1 : static_cast<LPARAM>(0xC0000001u);
+        Dispatch(target, e.kind == Kind::KeyDown ? WM_KEYDOWN : WM_KEYUP, e.key, flags);
+        return;
+    }
+    m_pointer = POINT{form->rect.left + e.point.x, form->rect.top + e.point.y};
+    if (e.kind == Kind::ButtonDown) m_buttons |= ButtonFlag(e.button);
+    if (e.kind == Kind::ButtonUp) m_buttons &= ~ButtonFlag(e.button);
+    HWND target = form->WindowAt(e.point);
+    const CPoint o = target->FormOrigin();
+    Dispatch(target, PointerMessage(e), m_buttons | modifiers, MAKELPARAM(e.point.x - o.x, e.point.y - o.y));
+}
+
+}  // namespace duvo::window

@@ -1,0 +1,95 @@
+// The handles, messages, styles and records of the window layer.
+//
+// A window is known by its HWND, an opaque pointer that names a live window
+// until the window is destroyed; every call that takes one checks it against
+// the live windows first, so a stale handle is refused, never followed.
+#pragma once
+
+#include "platform/base/CPoint.h"
+#include "platform/base/CRect.h"
+#include "platform/base/WinTypes.h"
+
+namespace duvo::window {
+class WindowNode;
+}
+
+using HWND = duvo::window::WindowNode*;
+
+// ---- messages: wParam and lParam as each one carries them
+constexpr UINT WM_CREATE = 0x0001;      // lParam: CREATESTRUCT*; the handler returns 0, or -1 to refuse
+constexpr UINT WM_DESTROY = 0x0002;     // the window and its children are about to go
+constexpr UINT WM_SIZE = 0x0005;        // wParam SIZE_RESTORED; lParam MAKELPARAM(cx, cy) of the client area
+constexpr UINT WM_PAINT = 0x000F;       // the update rectangle is to be painted
+constexpr UINT WM_ERASEBKGND = 0x0014;  // wParam: the HDC to erase with; nonzero result: erased
+constexpr UINT WM_KEYDOWN = 0x0100;     // wParam: virtual key; lParam: repeat count in the low word
+constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_VSCROLL = 0x0115;  // wParam: MAKELONG(code, position); lParam: the scroll bar's HWND
+// Pointer messages: wParam the MK_ flags, lParam MAKELPARAM(x, y) in the
+// client coordinates of the window that receives it.
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_USER = 0x0400;  // the first message number a window class defines for itself
+
+constexpr WPARAM SIZE_RESTORED = 0;
+
+// Buttons and keys held, in the wParam of pointer messages.
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
+
+// ---- window styles
+constexpr DWORD WS_POPUP = 0x80000000;  // placed over the whole form, above every child window
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+
+// ---- SetWindowPos flags
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
+constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_NOREDRAW = 0x0008;
+constexpr UINT SWP_NOACTIVATE = 0x0010;
+constexpr UINT SWP_SHOWWINDOW = 0x0040;
+constexpr UINT SWP_HIDEWINDOW = 0x0080;
+
+// ---- ShowWindow commands: SW_HIDE hides, every other one shows.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOW = 5;
+constexpr int SW_SHOWNA = 8;
+
+// What WM_CREATE carries: the window's creation arguments.
+struct CREATESTRUCT {
+    void* lpCreateParams = nullptr;
+    HWND hwndParent = nullptr;
+    UINT id = 0;
+    int cy = 0;
+    int cx = 0;
+    int y = 0;
+    int x = 0;
+    DWORD style = 0;
+    LPCTSTR lpszName = nullptr;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+// A message as the queue delivers it; time is the display's clock in
+// milliseconds, pt the pointer's position in screen coordinates then.
+struct MSG {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    DWORD time = 0;
+    POINT pt;
+};
+using LPMSG = MSG*;
+
+// What a paint works with: the update rectangle (client coordinates) and
+// whether the background was to be erased.
+struct PAINTSTRUCT {
+    BOOL fErase = FALSE;
+    RECT rcPaint;
+};
