@@ -194,6 +194,15 @@ TEST_F(Automation, MakesAHandlerErrorTheScriptsError) {
     }
 }
 
+TEST_F(Automation, EndsEndlessEventRecursionWithAnError) {
+    const std::string message = Run(R"lua(
+        ole.on(planner, "Removing", function(id) planner:RequestRemove(id) end)
+        planner:RequestRemove(1)
+    )lua");
+    EXPECT_EQ(message, "script.lua:2: C stack overflow");
+    EXPECT_EQ(Run("planner:Refresh()"), "");
+}
+
 TEST_F(Automation, RunsHandlersOfEventsFiredOutsideAnyCall) {
     ASSERT_EQ(Run("ole.on(planner, 'Removing', function(id) heard = id end)"), "");
     planner->m_events.Fire(fake::kEventRemoving, {duvo::ole::ComVariant::Short(4)});

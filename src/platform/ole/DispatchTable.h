@@ -60,6 +60,9 @@ public:
     template <class F>
     DispatchTable& Property(std::string name, DISPID id, VARTYPE type, F T::*field,
                             void (T::*changed)() = nullptr) {
+        static_assert(std::is_same_v<F, LONG> || std::is_same_v<F, SHORT> || std::is_same_v<F, double> ||
+                          std::is_same_v<F, CString>,
+                      "DispatchTable::Property: a field is LONG, BOOL, SHORT, double or CString");
         assert(FieldFits<F>(type) &&
                "DispatchTable::Property: the field's C++ type does not hold that VARTYPE");
         auto get = [field, type](T& self, DispatchCall& call) { call.Result() = Load(self.*field, type); };
