@@ -30,7 +30,8 @@ namespace duvo::lua {
 void OpenAutomation(lua_State* L);
 
 // Pushes object as a Lua value, holding a reference on it (nil for null).
-// The same object always gives the same Lua value.
+// The same object always gives the same Lua value. Like any push, it may
+// raise a Lua memory error: call it from a C function or a protected call.
 void PushObject(lua_State* L, IDispatch* object);
 
 // The object the value at index stands for (borrowed), or null when it is
@@ -38,7 +39,8 @@ void PushObject(lua_State* L, IDispatch* object);
 IDispatch* ToObject(lua_State* L, int index);
 
 // Raises in L the error an event handler raised while no Lua code could
-// receive it, if any; does nothing otherwise.
+// receive it (an event fired outside any CallOut), if any; does nothing
+// otherwise. Call it from a C function or a protected call.
 void RaisePendingError(lua_State* L);
 
 // How a C function of a host calls out of Lua into anything that may fire
