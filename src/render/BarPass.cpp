@@ -92,11 +92,30 @@ private:
     CPoint m_origineVue;
 };
 
+// The brush of the day blocks, made again only when a day bar's colour
+// differs from the previous one's.
+class BrosseJours {
+public:
+    CBrush& De(COLORREF couleur) {
+        if (!m_brosse.GetSafeHandle() || couleur != m_couleur) {
+            m_brosse.DeleteObject();
+            m_brosse.CreateSolidBrush(couleur);
+            m_couleur = couleur;
+        }
+        return m_brosse;
+    }
+
+private:
+    CBrush m_brosse;
+    COLORREF m_couleur = 0;
+};
+
 // The drawing context of one bar pass.
 struct Passe {
     CDC& dc;
     const EntreesPlages& e;
     ModelePlages& m;
+    BrosseJours& brosse;
 };
 
 // Fills the blocks of a day bar's entries and returns the first and last of
@@ -109,8 +128,7 @@ bool TraceJours(const Passe& passe, const CArray<CJour>* jours, const CString*& 
     premier = dernier = &(*jours)[0].DatePlage;
     // With the null pen a block of (x1, y1, x2, y1 + H) fills the pixels
     // x1 … x2 - 2 by y1 … y1 + H - 2.
-    CBrush brosse(b.CouleurFond);
-    CBrush* ancienneBrosse = dc.SelectObject(&brosse);
+    CBrush* ancienneBrosse = dc.SelectObject(&passe.brosse.De(b.CouleurFond));
     for (int j = 0; j < jours->GetSize(); ++j) {
         const CJour& jour = (*jours)[j];
         passe.m.jourCourant = jour;
@@ -208,7 +226,8 @@ void TracePlages(CDC& dc, const EntreesPlages& entrees, ModelePlages& modele) {
 
     modele.tracees.RemoveAll();
     const Bornes bornes = BornesDe(entrees);
-    const Passe passe{dc, entrees, modele};
+    BrosseJours brosse;
+    const Passe passe{dc, entrees, modele, brosse};
 
     // Only the bars drawn are copied into the working copy; the working
     // copies are then put where a copy of every bar would have left them.
