@@ -10,6 +10,8 @@
 //   model/DUVOCtrlEdit.cpp        ModifPlage and DeletePlage, the two that draw
 //   model/DUVOCtrlExport.cpp      GetPlage and Save
 //   interaction/DUVOCtrlRecalcule.cpp  a bar's rectangle back to dates and row
+//   interaction/DUVOCtrlCreate.cpp     the child windows made with the window
+//   render/DUVOCtrlPaint.cpp      OnDraw, layout, the corner band, the band target
 //
 // Data members are public: the dispatch interface reads and writes the
 // properties directly and then calls the property's change handler, and the
@@ -110,6 +112,19 @@ public:
     // ---- Grid and bars (render/): drawn at once by ModifPlage.
     void TracePlage();
 
+    // ---- Paint (render/DUVOCtrlPaint.cpp). The bands, also automation
+    // methods, paint with the layout of the last paint.
+    void TraceCoin();
+    void TraceItem();
+    void TraceEntete();
+    // The band protocol's target: the printing surface given to the OnDraw
+    // in progress, else a context on the window (null without a window).
+    // Every band gives it back with RendCibleBande once its CDCMemoire is
+    // closed.
+    CDC* PrendCibleBande();
+    void RendCibleBande(CDC* pCible);
+    CDC* m_pDCImpression = nullptr;  // the printing surface of the OnDraw in progress, not owned
+
     // ---- Property change handlers (DUVOCtrlProperties.cpp), called after the
     // dispatch interface wrote the member. Each marks the control modified.
     void OniniCouleurFondChanged();
@@ -189,4 +204,9 @@ public:
     // ---- Layout of the last paint.
     bool m_bScrollVisible = false;  // the scroll bar is shown
     int m_nLargeurJour = 0;         // day column width in pixels
+
+protected:
+    // ---- Window messages.
+    // Creates the tooltip control and the scroll bar (interaction/DUVOCtrlCreate.cpp).
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
 };

@@ -17,11 +17,17 @@
 // A band of zero or negative size paints nothing; so does a band whose image
 // cannot be made.
 //
+// A band of the control takes its target with CDUVOCtrl::PrendCibleBande (the
+// printing surface of a print, else the window's context) and gives it back
+// once the CDCMemoire is closed:
+//
+//     CDC* pCible = PrendCibleBande();
 //     {
 //         CDCMemoire dc(pCible, CRect(0, 0, 100, 51));
 //         dc.MoveTo(0, 50);
 //         dc.LineTo(100, 50);
 //     }  // copied here
+//     RendCibleBande(pCible);
 #pragma once
 
 #include "platform/base/CRect.h"
