@@ -1,0 +1,40 @@
+// TracePlage: the grid band and its bars. It gathers the layout of the last
+// paint and the records, opens the band over the grid area and draws the grid
+// (render/GridBand.h), then the bars (render/BarPass.h), which leave behind
+// the drawn-bar list, the bars' rows and their tracker and tooltip
+// rectangles.
+#include "model/DUVOCtrl.h"
+#include "platform/window/CToolTipCtrl.h"
+#include "render/BarPass.h"
+#include "render/DCMemoire.h"
+#include "render/Geometry.h"
+#include "render/GridBand.h"
+
+void CDUVOCtrl::TracePlage() {
+    EntreesGrille grille;
+    grille.geometrie = GeometrieDuControle(*this);
+    grille.zone = m_rectZone;
+    grille.nNbJours = iniNbJours;
+    grille.couleurFond = static_cast<COLORREF>(iniCouleurFond);
+
+    EntreesPlages plages;
+    plages.geometrie = grille.geometrie;
+    plages.premierJour = iniPremierJour;
+    plages.nNbJours = iniNbJours;
+    plages.pPolicePlage = &m_fontPlage;
+    plages.poseRectInfoBulle = [this](int idInfoBulle, const CRect& rect) {
+        m_infoBulle.SetToolRect(this, static_cast<UINT>(idInfoBulle), &rect);
+    };
+    ModelePlages modele{m_tabPlages,   m_tabItems,    m_tabPlagesTracees, m_plageCourante,
+                        m_itemCourant, m_jourCourant, m_nIndexPlage};
+
+    CDC* pCible = PrendCibleBande();
+    {
+        CDCMemoire dc(pCible, ZoneGrille(grille));
+        TraceGrille(dc, grille);
+        TracePlages(dc, plages, modele);
+        m_infoBulle.SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(m_bInfoBulleActive), 0);
+        m_infoBulle.SendMessage(TTM_UPDATE);
+    }
+    RendCibleBande(pCible);
+}
