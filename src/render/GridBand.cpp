@@ -10,6 +10,7 @@ namespace {
 constexpr COLORREF kCouleurLignes = 0xDDDDDD;  // dotted row and day lines
 constexpr COLORREF kCouleurOmbre = 0x67C1FA;   // weekend and public-holiday columns
 constexpr int kHauteurPoliceFerie = 13;        // cell height of the holiday names, pixels
+constexpr int kClipNonVide = 2;                // GetClipBox's answer when the clip holds pixels
 
 // a / b rounded down and up, for b >= 1.
 Pixels DivisionPlancher(Pixels a, Pixels b) { return a / b - (a % b < 0 ? 1 : 0); }
@@ -20,6 +21,16 @@ Pixels DivisionPlafond(Pixels a, Pixels b) { return -DivisionPlancher(-a, b); }
 void AvanceJours(CDateJulienne& date, Pixels n) {
     for (; n > INT32_MAX; n -= INT32_MAX) date.AddJours(INT32_MAX);
     date.AddJours(static_cast<int>(n));
+}
+
+// What drawing on dc can reach, in logical coordinates: its clip box, or, on
+// a device that only records (whose clip holds no pixel), its whole area.
+CRect AireAtteinte(CDC& dc) {
+    CRect clip;
+    if (dc.GetClipBox(&clip) == kClipNonVide) return clip;
+    CRect aire(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    dc.DPtoLP(&aire);
+    return aire;
 }
 
 bool EstWeekEnd(const CString& libelle) { return libelle == "Samedi" || libelle == "Dimanche"; }
@@ -78,8 +89,8 @@ void TraceGrille(CDC& dc, const EntreesGrille& entrees) {
     dc.SetTextColor(RGB(0, 0, 0));
 
     // Nothing outside the clip box can show: every loop below is bounded by it.
-    CRect clip;
-    const bool visible = dc.GetClipBox(&clip) != 1;
+    const CRect clip = AireAtteinte(dc);
+    const bool visible = !clip.IsRectEmpty();
 
     const CRect& Z = entrees.zone;
     const Pixels ZW = Pixels{Z.right} - Z.left;

@@ -23,9 +23,9 @@ CRect ZoneGrille(const EntreesGrille& entrees);
 // lines at y = E + H, E + 2H, … up to ZH; then, column after column, each
 // day's line at its left edge from y = E to Z.bottom after the shading and
 // name of the column before it. The lines do not move with scrolling. Only
-// what can fall inside dc's clip box is drawn: the loops start and stop at its
-// edges, so any layout (two billion days, a row height of 0) takes time in
-// proportion to the visible area. The device context's pen and font are
-// restored afterwards; its text colour and background mode are left as the
-// grid set them (black, transparent).
+// what can fall inside dc's clip box (on a device that only records, its
+// area) is drawn: the loops start and stop at its edges, so any layout (two
+// billion days, a row height of 0) takes time in proportion to that area. The device context's pen and font
+// are restored afterwards; its text colour and background mode are left as the grid set them (black,
+// transparent).
 void TraceGrille(CDC& dc, const EntreesGrille& entrees);

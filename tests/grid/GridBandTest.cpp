@@ -282,3 +282,22 @@ TEST(TraceGrille, FarColumnsCarryTheirOwnDates) {
     }
     EXPECT_GE(ombrees, 6);
 }
+
+// A device that only records draws nothing but records what its area could
+// show.
+TEST(TraceGrille, RecordsOnADeviceThatOnlyRecords) {
+    auto trace = std::make_shared<duvo::gdi::Recorder>();
+    auto dc = CDC::ForRecording(trace, CSize(600, 400));
+    Planning planning;
+    planning.nNbJours = INT_MAX;
+    planning.TraceGrille(*dc);
+    int verticales = 0, horizontales = 0;
+    for (const std::string& l : trace->lines()) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (std::sscanf(l.c_str(), "LineTo %d,%d %d,%d", &x0, &y0, &x1, &y1) != 4) continue;
+        verticales += x0 == x1;
+        horizontales += y0 == y1;
+    }
+    EXPECT_EQ(verticales, 20);
+    EXPECT_EQ(horizontales, 17);
+}
