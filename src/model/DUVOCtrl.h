@@ -116,6 +116,9 @@ public:
     // methods, paint with the layout of the last paint.
     void TraceCoin();
     void TraceItem();
+    // TraceItem and TraceMiddle, an automation method that does nothing, are
+    // defined in render/DUVOCtrlItems.cpp.
+    void TraceMiddle();
     void TraceEntete();
     // The band protocol's target: the printing surface given to the OnDraw
     // in progress, else a context on the window (null without a window).
