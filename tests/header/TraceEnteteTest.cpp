@@ -64,7 +64,7 @@ std::vector<std::string> Differences(const Surface& a, const Surface& b, CRect z
 
 }  // namespace
 
-TEST(TraceEntete, RepaintsTheHeaderOfTheLastPaintOnTheWindow) {
+TEST(CDUVOCtrlTraceEntete, RepaintsTheHeaderOfTheLastPaintOnTheWindow) {
     ControleSurForme c;
     const auto recorder = c.Enregistre();
     c.ctrl.TraceEntete();
@@ -88,7 +88,7 @@ TEST(TraceEntete, RepaintsTheHeaderOfTheLastPaintOnTheWindow) {
     EXPECT_TRUE(c.forme.WritePng(duvo::gdi::test::OutputDir() + "header-control.png", &erreur)) << erreur;
 }
 
-TEST(TraceEntete, DrawsWithTheControlsProperties) {
+TEST(CDUVOCtrlTraceEntete, DrawsWithTheControlsProperties) {
     struct Cas {
         const char* note;
         std::function<void(CDUVOCtrl&)> proprietes;
@@ -148,7 +148,7 @@ TEST(TraceEntete, DrawsWithTheControlsProperties) {
     }
 }
 
-TEST(TraceEntete, DrawsStraightOntoAPrintingSurface) {
+TEST(CDUVOCtrlTraceEntete, DrawsStraightOntoAPrintingSurface) {
     ControleSurForme c;
     c.Enregistre();
     auto page = std::make_shared<Surface>(800, 100);
@@ -170,7 +170,7 @@ TEST(TraceEntete, DrawsStraightOntoAPrintingSurface) {
 
 // Layouts where the band has no area draw nothing and fail in nothing; huge
 // ones are bounded by what the window can show.
-TEST(TraceEntete, SurvivesHostileLayouts) {
+TEST(CDUVOCtrlTraceEntete, SurvivesHostileLayouts) {
     struct Cas {
         const char* note;
         CSize taille;
@@ -220,7 +220,7 @@ TEST(TraceEntete, SurvivesHostileLayouts) {
     }
 }
 
-TEST(TraceEntete, DrawsNothingBeforeTheFirstPaintOrWithoutAWindow) {
+TEST(CDUVOCtrlTraceEntete, DrawsNothingBeforeTheFirstPaintOrWithoutAWindow) {
     ControleSurForme c;
     c.ctrl.m_rectZone = CRect();  // the layout before the first paint
     c.ctrl.m_nLargeurJour = 0;
@@ -228,13 +228,18 @@ TEST(TraceEntete, DrawsNothingBeforeTheFirstPaintOrWithoutAWindow) {
     c.ctrl.TraceEntete();
     EXPECT_EQ(recorder->lines(), std::vector<std::string>{});
 
+    // Without a window there is no band target: the band draws on no context
+    // and leaves the control as it was.
     CDUVOCtrl sansFenetre;
     sansFenetre.m_rectZone = CRect(0, 0, 600, 400);
     sansFenetre.m_nLargeurJour = 25;
+    const BOOL modifie = sansFenetre.IsModified();
     sansFenetre.TraceEntete();
+    EXPECT_EQ(sansFenetre.m_rectZone, CRect(0, 0, 600, 400));
+    EXPECT_EQ(sansFenetre.IsModified(), modifie);
 }
 
-TEST(TraceEntete, TakesTheBoundsAsAWidthFromTheLeftEdge) {
+TEST(CDUVOCtrlTraceEntete, TakesTheBoundsAsAWidthFromTheLeftEdge) {
     ControleSurForme c;
     const auto recorder = c.Enregistre();
     // Bounds as wide as the int range: W is held at INT_MAX.
