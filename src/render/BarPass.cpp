@@ -235,6 +235,9 @@ void TracePlages(CDC& dc, const EntreesPlages& entrees, ModelePlages& modele) {
     bool dernierSaute = false;
     for (int i = 0; i < modele.plages.GetSize(); ++i) {
         const CPlage& b = modele.plages[i];
+        // A bar whose IndexItem designates no item (-1, past the items after
+        // VideItem, or any other negative value, which must not be read
+        // with) keeps its stored row.
         int ligne = b.Ligne;
         if (modele.items.IsValidIndex(b.IndexItem)) {
             dernierItem = b.IndexItem;
