@@ -114,6 +114,7 @@ public:
 
     // ---- Paint (render/DUVOCtrlPaint.cpp). The bands, also automation
     // methods, paint with the layout of the last paint.
+    void OnDraw(CDC* pdc, const CRect& rcBounds, const CRect& rcInvalid) override;
     void TraceCoin();
     void TraceItem();
     // TraceItem and TraceMiddle, an automation method that does nothing, are
@@ -212,4 +213,6 @@ protected:
     // ---- Window messages.
     // Creates the tooltip control and the scroll bar (interaction/DUVOCtrlCreate.cpp).
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    // Erases nothing: every band covers its rectangle (render/DUVOCtrlPaint.cpp).
+    BOOL OnEraseBkgnd(CDC* pDC) override;
 };
