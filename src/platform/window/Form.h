@@ -14,13 +14,13 @@
 #include <string>
 
 #include "platform/base/CPoint.h"
+#include "platform/gdi/Surface.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowSystem.h"
 
 namespace duvo::gdi {
 class Recorder;
-class Surface;
-}  // namespace duvo::gdi
+}
 
 namespace duvo::window {
 
