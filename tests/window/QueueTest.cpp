@@ -77,7 +77,8 @@ TEST(WindowSystem, PostedMessagesComeFirstThenInputThenPaints) {
     desk.system.RunUntilIdle();
     std::vector<UINT> order;
     for (const Logged& l : log) order.push_back(l.message);
-    EXPECT_EQ(order, (std::vector<UINT>{WM_USER + 3, WM_USER + 1, WM_USER + 2, WM_MOUSEMOVE, WM_PAINT}));
+    EXPECT_EQ(order, (std::vector<UINT>{WM_USER + 3, WM_USER + 1, WM_USER + 2, WM_SETCURSOR, WM_MOUSEMOVE,
+                                        WM_PAINT}));
     EXPECT_FALSE(desk.system.PumpOne());
 }
 
@@ -93,6 +94,7 @@ TEST(WindowSystem, MessagesCarryTheVirtualClock) {
     desk.display.Wait(250);
     desk.display.Inject(Pointer(form, InputEvent::Kind::ButtonUp, 1, 1));
     desk.system.RunUntilIdle();
+    std::erase_if(log, [](const Logged& l) { return l.message == WM_SETCURSOR; });
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].time, 0u);
     EXPECT_EQ(log[1].time, 250u);
@@ -148,6 +150,7 @@ TEST(WindowSystem, PointerInputGoesToTheTopmostWindowUnderIt) {
         log.clear();
         desk.display.Inject(row.event);
         desk.system.RunUntilIdle();
+        std::erase_if(log, [](const Logged& l) { return l.message == WM_SETCURSOR; });
         if (*row.window == '\0') {
             EXPECT_TRUE(log.empty());
             continue;

@@ -14,6 +14,9 @@
 //   window, painted whole at its first paint, makes needless.
 // - Identity: the dispatch and event interface ids given by InitializeIIDs.
 // - Events: FireEvent delivers synchronously to every connected IEventSink.
+// - Input: a press of a button fires the stock event MouseDown
+//   (COleControlInput.cpp) after the control's own handling, which calls the
+//   base handler last; the other input handlers are CWnd's.
 //
 // The base persists one item of its own: the control's extent in pixels, as
 // "_ExtentX" and "_ExtentY".
@@ -128,6 +131,20 @@ protected:
     void OnPaint() override;
     // The extent follows the window's size.
     void OnSize(UINT nType, int cx, int cy) override;
+
+    // A press of the left, right or middle button: FireMouseDown with
+    // Button 1, 2 or 4, the keys held and the point, then, while the window
+    // still lives, Default(). The second press of a double click is not a
+    // press here: OnLButtonDblClk stays CWnd's and fires nothing.
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnMButtonDown(UINT nFlags, CPoint point) override;
+    // The stock event MouseDown (DISPID_MOUSEDOWN): Button (short: 1 left,
+    // 2 right, 4 middle), Shift (short: 1 Shift, 2 Ctrl, 4 Alt held, as
+    // GetKeyState tells), x and y (LONG, client pixels).
+    void FireMouseDown(SHORT nButton, SHORT nShiftState, LONG x, LONG y);
+    // The Shift argument of the stock mouse events now.
+    static SHORT ShiftState();
 
 private:
     bool m_bModified = false;

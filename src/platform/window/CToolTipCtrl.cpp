@@ -37,6 +37,10 @@ const CToolTipCtrl::Tool* CToolTipCtrl::FindTool(Owner owner, UINT id) const {
     return it == m_tools.end() ? nullptr : &*it;
 }
 
+void CToolTipCtrl::Pop() {
+    if (m_hWnd) ShowWindow(SW_HIDE);
+}
+
 LRESULT CToolTipCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case TTM_ACTIVATE:

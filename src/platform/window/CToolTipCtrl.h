@@ -53,6 +53,9 @@ public:
     // Tools in the order added.
     const std::vector<Tool>& GetTools() const { return m_tools; }
 
+    // Hides the tip shown, if any.
+    void Pop();
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -150,11 +150,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
         default:
-            return DefWindowProc(message, wParam, lParam);
+            return DispatchInput(message, wParam, lParam);
     }
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: {
             PAINTSTRUCT ps;
@@ -173,6 +173,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
             pDC->FillRect(&box, &brush);
             return 1;
         }
+        case WM_SETCURSOR:
+            return DefSetCursor(wParam, lParam);
         default:
             return 0;
     }

@@ -22,6 +22,13 @@
 // form's raster through GetDC / ReleaseDC or BeginPaint / EndPaint, at its
 // own origin and clipped to the part of it that can show.
 //
+// Input. A pointer message reaches the window under the pointer, or the
+// window holding the capture, and a key message the focus window; WindowProc
+// unpacks it once into its handler (OnMouseMove, OnLButtonDown, OnKeyDown …,
+// declared below with what each default does). A window has a cursor request
+// (OnSetCursor) before every pointer message while nothing holds the capture.
+// The window system tells how input becomes messages (InputDelivery.cpp).
+//
 // Windows above. A window's drawing may cover the windows above it (its
 // children, its later siblings and theirs). The window layer does not clip
 // them out: it draws them again after. Every window above a paint's update
@@ -37,6 +44,7 @@
 #include "platform/window/WindowTypes.h"
 
 class CDC;
+class CScrollBar;
 
 namespace duvo::gdi {
 class Recorder;
@@ -109,6 +117,22 @@ public:
     CWnd* SetFocus();
     static CWnd* GetFocus();
 
+    // ---- pointer capture: while a window holds it, every pointer message
+    // goes to that window, in its client coordinates, wherever the pointer
+    // is, and no WM_SETCURSOR is sent.
+    // Takes the capture (null without a window) and returns the window that
+    // held it, or null; a window losing the capture receives
+    // WM_CAPTURECHANGED (ReleaseCapture, ThreadInput.h, gives it back).
+    CWnd* SetCapture();
+    // The window holding the capture on this thread, or null.
+    static CWnd* GetCapture();
+
+    // ---- timers: WM_TIMER with nIDEvent every nElapse milliseconds of the
+    // display's clock (see WindowSystem::SetTimer). SetTimer returns
+    // nIDEvent, or 0 without a window; setting a running timer restarts it.
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
+    BOOL KillTimer(UINT_PTR nIDEvent);
+
     // ---- painting
     // Adds lpRect (client coordinates; null: the whole client area) to the
     // update rectangle; bErase asks for WM_ERASEBKGND first.
@@ -152,7 +176,8 @@ protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The window layer's own handling: WM_PAINT begins and ends a paint,
     // WM_ERASEBKGND fills the context's clip box in the background colour
-    // and returns 1; every other message gives 0.
+    // and returns 1; WM_SETCURSOR is OnSetCursor's default; every other
+    // message gives 0.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // DefWindowProc of the current message.
     LRESULT Default();
@@ -165,6 +190,40 @@ protected:
     // Nonzero when the background was erased.
     virtual BOOL OnEraseBkgnd(CDC* pDC);
 
+    // ---- input handlers. Every default is Default(), the window layer's own
+    // handling, which does nothing for these messages but WM_SETCURSOR.
+    // Pointer messages: nFlags holds the MK_ flags of the buttons and keys
+    // held, point is in client coordinates (negative or beyond the client
+    // area while the window holds the capture).
+    virtual void OnMouseMove(UINT nFlags, CPoint point);
+    virtual void OnLButtonDown(UINT nFlags, CPoint point);
+    virtual void OnLButtonUp(UINT nFlags, CPoint point);
+    // The second left press of a double click, in place of its
+    // WM_LBUTTONDOWN.
+    virtual void OnLButtonDblClk(UINT nFlags, CPoint point);
+    virtual void OnRButtonDown(UINT nFlags, CPoint point);
+    virtual void OnRButtonUp(UINT nFlags, CPoint point);
+    virtual void OnMButtonDown(UINT nFlags, CPoint point);
+    virtual void OnMButtonUp(UINT nFlags, CPoint point);
+    // pWnd is the window under the pointer (this one or a child), nHitTest
+    // HTCLIENT, message the pointer message that follows. TRUE when the
+    // shape was set. The default: a child first asks its parent (a TRUE
+    // there ends it), then the window under the pointer shows the arrow.
+    virtual BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // nChar: the virtual key (VirtualKeys.h); nRepCnt: the repeat count;
+    // nFlags: the high word of the key message's lParam (0x4000: the key
+    // was already down, 0xC000 on a release).
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // A scroll bar child's notification: nSBCode an SB_ code, nPos the
+    // thumb's position for SB_THUMBTRACK and SB_THUMBPOSITION (else 0),
+    // pScrollBar the bar that sent it.
+    virtual void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    virtual void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    virtual void OnTimer(UINT_PTR nIDEvent);
+    // pWnd: the window that takes the capture, or null.
+    virtual void OnCaptureChanged(CWnd* pWnd);
+
     // Makes this CWnd's window a form of system: a top-level window at rect
     // (screen coordinates) with a raster of its size; then as Create.
     BOOL CreateForm(duvo::window::WindowSystem& system, const RECT& rect, DWORD dwStyle);
@@ -175,4 +234,9 @@ private:
     // WM_CREATE, and WM_SIZE when it was accepted; FALSE (the window
     // destroyed) when it was refused.
     BOOL FinishCreate(CREATESTRUCT cs);
+    // WindowProc's part for the input messages (MessageDispatch.cpp);
+    // DefWindowProc for every other message.
+    LRESULT DispatchInput(UINT message, WPARAM wParam, LPARAM lParam);
+    // DefWindowProc's handling of WM_SETCURSOR.
+    LRESULT DefSetCursor(WPARAM wParam, LPARAM lParam);
 };

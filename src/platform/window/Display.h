@@ -18,6 +18,16 @@ public:
     virtual std::uint64_t Now() const = 0;
     // The next input that is due, or nothing; never waits.
     virtual std::optional<InputEvent> NextInput() = 0;
+
+    // A clock that runs only by a script (the headless display's) tells when
+    // its next scripted entry is due, so that the timers due before it run
+    // first; and the window system moves it on to them. A real clock has no
+    // script: nothing, and moving it does nothing.
+    virtual std::optional<std::uint64_t> NextScheduledTime() const { return std::nullopt; }
+    virtual void AdvanceClock(std::uint64_t) {}
+    // Waits until input may have come, or until the clock reads until when
+    // given; false when no input will ever come (a script that is over).
+    virtual bool WaitForInput(std::optional<std::uint64_t> /*until*/) { return false; }
 };
 
 }  // namespace duvo::window

@@ -15,6 +15,16 @@ std::optional<InputEvent> HeadlessDisplay::NextInput() {
     return std::nullopt;
 }
 
+std::optional<std::uint64_t> HeadlessDisplay::NextScheduledTime() const {
+    if (m_script.empty()) return std::nullopt;
+    return m_script.front().at;
+}
+
+void HeadlessDisplay::AdvanceClock(std::uint64_t to) {
+    const std::uint64_t limit = m_script.empty() ? m_now : std::max(m_now, m_script.front().at);
+    m_now = std::clamp(to, m_now, limit);
+}
+
 void HeadlessDisplay::Inject(const InputEvent& event) { m_script.push_back({ScriptTime(), event}); }
 
 void HeadlessDisplay::Wait(std::uint64_t ms) {

@@ -4,7 +4,8 @@
 // The script is a timeline. Inject appends an action at the script's current
 // time; Wait moves the script's time on. The clock stands still until the
 // window system takes the next action, and then jumps to that action's time,
-// so running the queue never waits, whatever the pauses. A Wait with no
+// so running the queue never waits, whatever the pauses. A timer due before
+// the next entry moves the clock on to its own time (AdvanceClock). A Wait with no
 // action after it still brings the clock to its end once the queue has run.
 //
 //     display.Inject(press);
@@ -23,6 +24,10 @@ class HeadlessDisplay : public Display {
 public:
     std::uint64_t Now() const override { return m_now; }
     std::optional<InputEvent> NextInput() override;
+    // The time of the script's next entry (an action or the end of a wait).
+    std::optional<std::uint64_t> NextScheduledTime() const override;
+    // Moves the clock on to to, no further than the script's next entry.
+    void AdvanceClock(std::uint64_t to) override;
 
     // Appends an action at the script's time.
     void Inject(const InputEvent& event);

@@ -10,7 +10,7 @@ namespace duvo::window {
 
 struct InputEvent {
     enum class Kind { PointerMove, ButtonDown, ButtonUp, KeyDown, KeyUp };
-    enum class Button { Left, Right };
+    enum class Button { Left, Right, Middle };
 
     Kind kind = Kind::PointerMove;
     HWND form = nullptr;           // the form the action happened on
@@ -19,6 +19,7 @@ struct InputEvent {
     UINT key = 0;                  // KeyDown, KeyUp: the virtual key code (Delete is 0x2E)
     bool shift = false;            // the modifier keys held during the action
     bool control = false;
+    bool alt = false;
 };
 
 }  // namespace duvo::window

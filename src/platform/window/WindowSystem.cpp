@@ -13,59 +13,24 @@ namespace {
 thread_local const MSG* t_current = nullptr;
 thread_local HWND t_focus = nullptr;
 
-UINT PointerMessage(const InputEvent& e) {
-    using Kind = InputEvent::Kind;
-    const bool left = e.button == InputEvent::Button::Left;
-    switch (e.kind) {
-        case Kind::ButtonDown:
-            return left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
-        case Kind::ButtonUp:
-            return left ? WM_LBUTTONUP : WM_RBUTTONUP;
-        default:
-            return WM_MOUSEMOVE;
-    }
-}
-
-WPARAM ButtonFlag(InputEvent::Button b) { return b == InputEvent::Button::Left ? MK_LBUTTON : MK_RBUTTON; }
+thread_local WindowSystem* t_system = nullptr;
 
 }  // namespace
 
-WindowSystem::WindowSystem(Display& display) : m_display(display) {}
+WindowSystem::WindowSystem(Display& display) : m_display(display), m_outer(t_system) { t_system = this; }
 
 WindowSystem::~WindowSystem() {
     // Forms still open: their CWnds let go of them.
     while (!m_forms.empty()) Destroy(m_forms.back().get());
+    if (t_system == this) t_system = m_outer;
 }
+
+WindowSystem* WindowSystem::ForThread() { return t_system; }
 
 BOOL WindowSystem::Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!WindowNode::IsLive(hwnd)) return FALSE;
     m_posted.push_back({hwnd, message, wParam, lParam});
     return TRUE;
-}
-
-BOOL WindowSystem::PumpOne() {
-    if (!m_posted.empty()) {
-        const Posted p = m_posted.front();
-        m_posted.pop_front();
-        Dispatch(p.hwnd, p.message, p.wParam, p.lParam);
-        return TRUE;
-    }
-    if (std::optional<InputEvent> event = m_display.NextInput()) {
-        Deliver(*event);
-        return TRUE;
-    }
-    for (auto& form : m_forms) {
-        if (WaitsForPaint(*form)) {
-            PaintPass(*form);
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
-
-void WindowSystem::RunUntilIdle() {
-    while (PumpOne()) {
-    }
 }
 
 bool WindowSystem::WaitsForPaint(WindowNode& form) {
@@ -124,6 +89,7 @@ void WindowSystem::Destroy(WindowNode* node) {
 void WindowSystem::Forget(HWND hwnd) {
     std::erase_if(m_posted, [&](const Posted& p) { return p.hwnd == hwnd; });
     if (t_focus == hwnd) t_focus = nullptr;
+    m_input.Forget(hwnd);
 }
 
 LRESULT WindowSystem::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -147,27 +113,5 @@ const MSG* WindowSystem::CurrentMessage() { return t_current; }
 HWND WindowSystem::Focus() { return WindowNode::IsLive(t_focus) ? t_focus : nullptr; }
 
 void WindowSystem::SetFocus(HWND hwnd) { t_focus = hwnd; }
-
-void WindowSystem::Deliver(const InputEvent& e) {
-    HWND form = e.form;
-    if (!WindowNode::IsLive(form) || !form->IsForm()) return;
-    WPARAM modifiers = (e.shift ? MK_SHIFT : 0) | (e.control ? MK_CONTROL : 0);
-    using Kind = InputEvent::Kind;
-    if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
-        HWND focus = Focus();
-        HWND target = focus && &focus->Form() == form ? focus : form;
-        // Repeat count 1; a release also carries the previous-state and
-        // transition bits.
-        const LPARAM flags = e.kind == Kind::KeyDown ? 1 : static_cast<LPARAM>(0xC0000001u);
-        Dispatch(target, e.kind == Kind::KeyDown ? WM_KEYDOWN : WM_KEYUP, e.key, flags);
-        return;
-    }
-    m_pointer = POINT{form->rect.left + e.point.x, form->rect.top + e.point.y};
-    if (e.kind == Kind::ButtonDown) m_buttons |= ButtonFlag(e.button);
-    if (e.kind == Kind::ButtonUp) m_buttons &= ~ButtonFlag(e.button);
-    HWND target = form->WindowAt(e.point);
-    const CPoint o = target->FormOrigin();
-    Dispatch(target, PointerMessage(e), m_buttons | modifiers, MAKELPARAM(e.point.x - o.x, e.point.y - o.y));
-}
 
 }  // namespace duvo::window

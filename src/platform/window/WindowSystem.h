@@ -1,18 +1,17 @@
 // The message loop of the user-interface thread: the queue of posted
 // messages, the delivery of input to the windows, and the paints.
 //
-// One pump takes, in this order: the oldest posted message; else the next
-// input the display has due; else one paint pass over the first form with a
-// window waiting to be painted. RunUntilIdle pumps until nothing is left and
-// never waits; a modal loop pumps the same way, one message at a time.
+// One pump takes, in this order: the oldest posted message; else a timer
+// that is due; else the next input the display has due; else one paint pass
+// over the first form with a window waiting to be painted (MessageLoop.cpp
+// tells the turns). RunUntilIdle pumps until nothing is left and never
+// waits; a modal loop pumps the same way, one message at a time.
 //
-// Input. A pointer action goes to the topmost visible window under the
-// pointer as WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN or
-// WM_RBUTTONUP, in that window's client coordinates, with the MK_ flags of
-// the buttons held after the action and the modifier keys. A key goes to the
-// focus window when it is on that form, else to the form, as WM_KEYDOWN or
-// WM_KEYUP with the virtual key and a repeat count of 1. Messages for windows
-// that are gone are dropped.
+// Input. A pointer action goes to the window holding the capture, else to
+// the topmost visible window under the pointer, as a pointer message in that
+// window's client coordinates, after a WM_SETCURSOR; a key goes to the focus
+// window when it is on that form, else to the form (InputDelivery.cpp tells
+// the whole of it). Messages for windows that are gone are dropped.
 //
 // A paint pass goes through the form's windows in painting order (parents
 // before children, bottom to top) and sends WM_PAINT to each one waiting for a
@@ -21,7 +20,9 @@
 // whose handler left its update in place is validated, so that no paint is
 // asked for twice.
 //
-// The system must outlive its windows and its display must outlive it.
+// The system must outlive its windows and its display must outlive it. The
+// system made last on a thread is that thread's (ForThread), for the calls
+// that name no window (GetCapture, SetCursor, GetKeyState, GetCursorPos).
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,8 @@
 #include <vector>
 
 #include "platform/window/Display.h"
+#include "platform/window/InputState.h"
+#include "platform/window/ModalLoop.h"
 #include "platform/window/WindowTypes.h"
 
 class CWnd;
@@ -54,6 +57,24 @@ public:
     // Dispatches one message (see above); FALSE when nothing was pending.
     BOOL PumpOne();
     void RunUntilIdle();
+    // Runs a nested loop that pumps as PumpOne does, showing loop each
+    // message before it is dispatched, until loop ends it or stops wanting
+    // to go on (Ended), or until no input can come any more (Cancelled:
+    // with the headless display, when the script is over).
+    ModalEnd RunModalLoop(ModalLoop& loop);
+
+    // ---- input
+    // The system made last on this thread and still alive, or null.
+    static WindowSystem* ForThread();
+    InputState& Input() { return m_input; }
+    const InputState& Input() const { return m_input; }
+    // The pointer's last position, screen coordinates.
+    POINT PointerPosition() const { return m_pointer; }
+    // Starts (or restarts) timer id of hwnd: WM_TIMER every interval
+    // milliseconds of the display's clock (0 counts as 1). FALSE when hwnd
+    // is not a live window.
+    BOOL SetTimer(HWND hwnd, UINT_PTR id, UINT interval);
+    BOOL KillTimer(HWND hwnd, UINT_PTR id);
 
     // Paints, in painting order, the windows of from's form that wait for
     // a paint, starting at from (windows before it wait for the next pass).
@@ -86,7 +107,21 @@ private:
         LPARAM lParam;
     };
 
-    void Deliver(const InputEvent& event);
+    // One step of the loop: a message (shown to loop first when there is
+    // one), else a paint pass. Idle when there was nothing to do.
+    enum class Step { Idle, Done, LoopEnded };
+    Step StepOnce(ModalLoop* loop);
+    // The next message: a posted one, a timer that is due, or the next input
+    // translated; Dropped for an input that makes no message.
+    enum class Taken { None, Message, Dropped };
+    Taken TakeMessage(MSG& msg);
+    // A timer due by the clock, or before the display's next scheduled
+    // input (the clock is then moved on to it).
+    bool TakeTimer(MSG& msg);
+    // The message an input makes, after what the system does for it (the
+    // capture, double clicks, WM_SETCURSOR, the keys held); FALSE when it
+    // makes none.
+    bool TranslateInput(const InputEvent& event, MSG& msg);
     void PaintOne(WindowNode& node);
 
     Display& m_display;
@@ -94,6 +129,8 @@ private:
     std::vector<std::unique_ptr<WindowNode>> m_forms;
     WPARAM m_buttons = 0;  // MK_LBUTTON and MK_RBUTTON held
     POINT m_pointer{};     // the pointer's last position, screen coordinates
+    InputState m_input;
+    WindowSystem* m_outer = nullptr;  // the thread's system before this one
 };
 
 }  // namespace duvo::window

@@ -15,22 +15,37 @@ class WindowNode;
 
 using HWND = duvo::window::WindowNode*;
 
+// Timer ids and other values as wide as a pointer.
+using UINT_PTR = std::uintptr_t;
+
 // ---- messages: wParam and lParam as each one carries them
 constexpr UINT WM_CREATE = 0x0001;      // lParam: CREATESTRUCT*; the handler returns 0, or -1 to refuse
 constexpr UINT WM_DESTROY = 0x0002;     // the window and its children are about to go
 constexpr UINT WM_SIZE = 0x0005;        // wParam SIZE_RESTORED; lParam MAKELPARAM(cx, cy) of the client area
 constexpr UINT WM_PAINT = 0x000F;       // the update rectangle is to be painted
 constexpr UINT WM_ERASEBKGND = 0x0014;  // wParam: the HDC to erase with; nonzero result: erased
-constexpr UINT WM_KEYDOWN = 0x0100;     // wParam: virtual key; lParam: repeat count in the low word
+// Sent before every pointer message to the window under the pointer, unless
+// the pointer is captured. wParam: that window's HWND; lParam:
+// MAKELPARAM(hit-test code, the pointer message). TRUE: the cursor is set.
+constexpr UINT WM_SETCURSOR = 0x0020;
+constexpr UINT WM_KEYDOWN = 0x0100;  // wParam: virtual key; lParam: repeat count in the low word
 constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_TIMER = 0x0113;    // wParam: the timer's id
+constexpr UINT WM_HSCROLL = 0x0114;  // as WM_VSCROLL, for a horizontal bar
 constexpr UINT WM_VSCROLL = 0x0115;  // wParam: MAKELONG(code, position); lParam: the scroll bar's HWND
 // Pointer messages: wParam the MK_ flags, lParam MAKELPARAM(x, y) in the
 // client coordinates of the window that receives it.
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;  // the second left press of a double click
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_MBUTTONDOWN = 0x0207;
+constexpr UINT WM_MBUTTONUP = 0x0208;
+// Sent to the window that loses the capture; lParam: the HWND that takes it,
+// or null.
+constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_USER = 0x0400;  // the first message number a window class defines for itself
 
 constexpr WPARAM SIZE_RESTORED = 0;
@@ -40,6 +55,22 @@ constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
+constexpr WPARAM MK_MBUTTON = 0x0010;
+
+// Hit-test codes of WM_SETCURSOR: a window has no frame, so the pointer is
+// always in its client area.
+constexpr UINT HTCLIENT = 1;
+
+// Scroll codes of WM_VSCROLL and WM_HSCROLL (the "up" codes also mean left).
+constexpr UINT SB_LINEUP = 0;
+constexpr UINT SB_LINEDOWN = 1;
+constexpr UINT SB_PAGEUP = 2;
+constexpr UINT SB_PAGEDOWN = 3;
+constexpr UINT SB_THUMBPOSITION = 4;  // the thumb was released at the position given
+constexpr UINT SB_THUMBTRACK = 5;     // the thumb is being dragged at the position given
+constexpr UINT SB_TOP = 6;
+constexpr UINT SB_BOTTOM = 7;
+constexpr UINT SB_ENDSCROLL = 8;
 
 // ---- window styles
 constexpr DWORD WS_POPUP = 0x80000000;  // placed over the whole form, above every child window

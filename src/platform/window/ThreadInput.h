@@ -1,0 +1,21 @@
+// The input calls that name no window: they work on the thread's window
+// system (WindowSystem::ForThread) and change or tell nothing without one.
+#pragma once
+
+#include "platform/base/CPoint.h"
+#include "platform/base/WinTypes.h"
+#include "platform/gdi/PointerTypes.h"
+
+// Gives the pointer capture back: the window that held it receives
+// WM_CAPTURECHANGED with a null lParam. FALSE when no window held it.
+BOOL ReleaseCapture();
+
+// The state of virtual key nVirtKey (VirtualKeys.h; the buttons too) as of
+// the input last taken: negative (the high bit set) while it is held, else
+// 0. VK_SHIFT, VK_CONTROL and VK_MENU follow the modifier keys each input
+// action reports.
+SHORT GetKeyState(int nVirtKey);
+
+// The pointer's position, screen coordinates, as of the input last taken.
+// FALSE (and *lpPoint unchanged) without a window system or a point.
+BOOL GetCursorPos(LPPOINT lpPoint);
