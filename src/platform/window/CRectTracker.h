@@ -14,7 +14,8 @@
 // Coordinates are taken within +-2^29 pixels for this geometry (larger ones
 // are clamped), so the arithmetic never overflows; drawing clips anyway.
 //
-// The modal drag (Track) and the pointer shapes come with the window system.
+// The modal drag (Track, RectTrackerTrack.cpp) moves or sizes the rectangle
+// with the pointer; SetCursor shows what a press there would do.
 #pragma once
 
 #include "platform/base/CPoint.h"
@@ -22,6 +23,7 @@
 #include "platform/base/WinTypes.h"
 
 class CDC;
+class CWnd;
 
 class CRectTracker {
 public:
@@ -72,6 +74,35 @@ public:
     // square is empty.
     BOOL GetHandleRect(int handle, CRect* rect) const;
 
+    // The modal drag, from a press at point (pWnd's client coordinates):
+    // - the handle under point is the one HitTestHandles gives, whatever the
+    //   style (8, the body, inside the outline off the handles); FALSE at
+    //   once, nothing done, when point is off the outline or pWnd has no
+    //   window;
+    // - pWnd takes the pointer capture, and a nested loop takes the input:
+    //   at every pointer step the coordinates the handle owns (the corner's
+    //   two edges, the edge of an edge handle, the left and top edges of the
+    //   body with width and height kept) are those of the start moved by the
+    //   pointer's whole travel since point; without bAllowInvert a moved edge
+    //   stops at the edge facing it. AdjustRect then adjusts m_rect with the
+    //   handle, OnChangedRect hears of a change, and the moving outline is
+    //   drawn again with DrawTrackerRect on pWnd (clipped to pWndClipTo's
+    //   area when given);
+    // - the left release is the last step and ends the drag: TRUE, the final
+    //   rectangle in m_rect. The release is the drag's: pWnd never sees it;
+    // - Escape, a right press, a loss of the capture or the end of the input
+    //   (the headless display's script) cancel it: m_rect is the start again,
+    //   FALSE;
+    // - every pointer and key message of the drag is its own; other messages
+    //   and paints go on as usual. The outline is erased before Track returns,
+    //   so the window shows what it showed before.
+    BOOL Track(CWnd* pWnd, CPoint point, BOOL bAllowInvert = FALSE, CWnd* pWndClipTo = nullptr);
+    // For a WM_SETCURSOR of pWnd with nHitTest HTCLIENT and the pointer on
+    // the tracker (HitTest): shows the four-way move arrow over the body, the
+    // double arrow along which a handle sizes over a handle, and returns
+    // TRUE. FALSE, changing nothing, elsewhere.
+    BOOL SetCursor(CWnd* pWnd, UINT nHitTest) const;
+
     // Draws the moving outline of rect during a drag: the one-pixel outline
     // of rect (one pixel outside it, where Draw puts it) by inverting the
     // pixels under it, so that drawing it a second time restores them.
@@ -79,8 +110,9 @@ public:
     // Called by the drag after every pointer step with the handle being
     // dragged and the tracker's rectangle; the base accepts every rectangle.
     virtual void AdjustRect(int handle, RECT* rect);
-    // Called when a drag changed the rectangle; rectOld is the rectangle
-    // before the drag. The base does nothing.
+    // Called by the drag after every change of m_rect (a step, or the start
+    // put back on a cancel) with the rectangle before it. The base does
+    // nothing.
     virtual void OnChangedRect(const CRect& rectOld);
     // The handles that exist: the base has all eight (0xFF).
     virtual UINT GetHandleMask() const;
