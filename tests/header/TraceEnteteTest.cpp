@@ -88,6 +88,24 @@ TEST(CDUVOCtrlTraceEntete, RepaintsTheHeaderOfTheLastPaintOnTheWindow) {
     EXPECT_TRUE(c.forme.WritePng(duvo::gdi::test::OutputDir() + "header-control.png", &erreur)) << erreur;
 }
 
+TEST(CDUVOCtrlTraceEntete, ThePaintDrawsTheDefaultHeader) {
+    duvo::window::HeadlessDisplay affichage;
+    duvo::window::WindowSystem systeme{affichage};
+    duvo::window::Form forme(systeme, 600, 400);
+    CDUVOCtrl ctrl;
+    ctrl.CreateControlWindow(&forme, CRect(0, 0, 600, 400));
+    // The first paint shows the scroll bar (no rows against no visible rows
+    // yet); the second hides it, with the layout of the defaults.
+    forme.PaintNow();
+    ctrl.InvalidateControl();
+    forme.PaintNow();
+    ASSERT_EQ(ctrl.m_rectZone, CRect(0, 0, 600, 400));
+    ASSERT_EQ(ctrl.m_nLargeurJour, 25);
+    const Rendu attendu = TraceDansBande(Defauts(), CSize(600, 400));
+    EXPECT_EQ(Differences(forme.GetSurface(), *attendu.surface, CRect(100, 0, 600, 51)),
+              std::vector<std::string>{});
+}
+
 TEST(CDUVOCtrlTraceEntete, DrawsWithTheControlsProperties) {
     struct Cas {
         const char* note;
