@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/CScrollBar.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/Form.h"
 #include "platform/window/HeadlessDisplay.h"
@@ -28,6 +29,8 @@ public:
     std::optional<BOOL> setCursor;
     // Run inside OnLButtonDown, after logging.
     std::function<void()> onLeftDown;
+    // Run inside OnVScroll and OnHScroll, after logging.
+    std::function<void(UINT code, UINT pos, CScrollBar* bar)> onScroll;
 
 protected:
     void OnMouseMove(UINT f, CPoint p) override { Log("Move", f, p); }
@@ -49,6 +52,8 @@ protected:
     }
     void OnKeyDown(UINT c, UINT n, UINT f) override { LogKey("KeyDown", c, n, f); }
     void OnKeyUp(UINT c, UINT n, UINT f) override { LogKey("KeyUp", c, n, f); }
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override { LogScroll("VScroll", code, pos, bar); }
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override { LogScroll("HScroll", code, pos, bar); }
     void OnTimer(UINT_PTR id) override { m_log.push_back(m_name + " Timer " + std::to_string(id)); }
     void OnCaptureChanged(CWnd* pWnd) override {
         m_log.push_back(m_name + " CaptureChanged " + NameOf(pWnd));
@@ -63,6 +68,12 @@ private:
     void Log(const char* what, UINT flags, CPoint p) {
         m_log.push_back(m_name + " " + what + " " + std::to_string(flags) + " " + std::to_string(p.x) + "," +
                         std::to_string(p.y));
+        Default();
+    }
+    void LogScroll(const char* what, UINT code, UINT pos, CScrollBar* bar) {
+        m_log.push_back(m_name + " " + what + " " + std::to_string(code) + " " + std::to_string(pos) +
+                        (bar ? "" : " without its bar"));
+        if (onScroll) onScroll(code, pos, bar);
         Default();
     }
     void LogKey(const char* what, UINT c, UINT n, UINT f) {
@@ -84,9 +95,10 @@ inline std::vector<std::string> WithoutCursorRequests(const std::vector<std::str
 }
 
 struct Desk {
+    explicit Desk(int cx = 100, int cy = 80) : form(system, cx, cy) {}
     HeadlessDisplay display;
     WindowSystem system{display};
-    Form form{system, 100, 80};
+    Form form;
     InputInjector formHands{display, form};
 };
 

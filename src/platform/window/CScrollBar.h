@@ -18,6 +18,21 @@
 // The functions below are the one source of these rectangles, for painting
 // and for hit testing.
 //
+// Input (ScrollBarInput.cpp). A left press (or the second press of a double
+// click) takes the capture and sends the parent WM_VSCROLL (WM_HSCROLL for
+// a horizontal bar) with the bar's HWND:
+// - on an arrow: SB_LINEUP or SB_LINEDOWN, repeated while the button is held
+//   on it, after kRepeatDelay then every kRepeatInterval milliseconds;
+// - on the track before or after the thumb: SB_PAGEUP or SB_PAGEDOWN,
+//   repeated in the same way while the pointer stays on that side of it;
+// - on the thumb: a drag. Each pointer move sends SB_THUMBTRACK with the
+//   position the thumb's place on the track stands for (the inverse of
+//   ThumbRect, rounded to the nearest position, within the range); the
+//   release sends SB_THUMBPOSITION with the last of them.
+// The release ends every press with SB_ENDSCROLL. The bar never moves its
+// own position: the parent sets it. A press on the track of a bar without a
+// thumb sends nothing.
+//
 // Look. The arrows and the thumb are raised buttons: an outer edge light grey
 // above and left, black below and right; an inner edge white and dark grey;
 // a light grey face. The arrows carry black triangles. The track is a dither
@@ -73,8 +88,18 @@ public:
     // Empty when the bar shows no thumb.
     CRect ThumbRect() const;
 
+    // Auto-repeat of a held arrow or page press, in milliseconds.
+    static constexpr UINT kRepeatDelay = 400;
+    static constexpr UINT kRepeatInterval = 100;
+
 protected:
     void OnPaint() override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+    void OnCaptureChanged(CWnd* pWnd) override;
 
 private:
     int Clamp(int pos) const;
@@ -86,8 +111,28 @@ private:
     int ArrowLength() const;
     void Redraw(BOOL redraw);
 
+    // ---- input
+    enum class Part { None, UpArrow, DownArrow, PageUp, PageDown, Thumb };
+    Part PartAt(CPoint point) const;
+    // The scroll code a press on part sends (not for the thumb).
+    static UINT CodeOf(Part part);
+    // A point's place along the bar.
+    int AlongOf(CPoint point) const;
+    // The position the thumb stands for when it starts at thumbFrom along
+    // the bar.
+    int PositionFor(int thumbFrom) const;
+    void Notify(UINT code, int pos = 0);
+    void EndPress();
+
     int m_nMin = 0;
     int m_nMax = 0;
     int m_nPos = 0;
     bool m_bVisible = false;
+
+    Part m_pressed = Part::None;  // what the held press began on
+    CPoint m_pointer;             // the pointer's last place during the press
+    int m_grab = 0;               // thumb drag: the press's offset into the thumb
+    int m_thumbFrom = 0;          // thumb drag: where the thumb began, along the bar
+    int m_startPos = 0;           // thumb drag: the position then
+    int m_trackPos = 0;           // thumb drag: the last position sent
 };
