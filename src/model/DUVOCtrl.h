@@ -11,6 +11,10 @@
 //   model/DUVOCtrlExport.cpp      GetPlage and Save
 //   interaction/DUVOCtrlRecalcule.cpp  a bar's rectangle back to dates and row
 //   interaction/DUVOCtrlCreate.cpp     the child windows made with the window
+//   interaction/DUVOCtrlPress.cpp      the left press and the drag step
+//   interaction/DUVOCtrlHover.cpp      pointer moves, tooltip relay, pointer shape
+//   interaction/DUVOCtrlButtons.cpp    release, right press, double click, keys
+//   interaction/DUVOCtrlScroll.cpp     the vertical scroll bar's notifications
 //   render/DUVOCtrlPaint.cpp      OnDraw, layout, the corner band, the band target
 //
 // Data members are public: the dispatch interface reads and writes the
@@ -215,4 +219,33 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     // Erases nothing: every band covers its rectangle (render/DUVOCtrlPaint.cpp).
     BOOL OnEraseBkgnd(CDC* pDC) override;
+
+    // ---- Pointer, keys and scrolling (interaction/). Each handler ends with
+    // the framework's own handling of its message (MouseDown for presses).
+    // Press (DUVOCtrlPress.cpp): creates a bar in creation mode, else selects,
+    // deselects and arms bars under point, drawing their looks at once.
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void PresseCreation(CPoint point);
+    void PresseSelection(CPoint point);
+    // The drag step of a pointer move (DUVOCtrlPress.cpp): the tracker's
+    // modal drag of the created or armed bar under point, then its dates, its
+    // row, MovePlage and a repaint; any other move ends creation mode.
+    void EtapeGlissement(UINT nFlags, CPoint point);
+    void GlissePlage(CPoint point);
+    // Hover (DUVOCtrlHover.cpp): the move goes to the tooltip control, then
+    // to the drag step. The pointer shows creation mode, or what a press on
+    // the active bar would do.
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void RelaieInfoBulle(UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
+    // Buttons and keys (DUVOCtrlButtons.cpp): the right press ends creation
+    // mode; a double click toggles a group or fires PlageSelec; Delete fires
+    // DeletePlage for every selected bar.
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // Scrolling (DUVOCtrlScroll.cpp): the rows move, the grid and the item
+    // column are redrawn at once.
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
 };

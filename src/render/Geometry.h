@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "calendar/DateChaine.h"
 #include "calendar/DateJulienne.h"
@@ -118,7 +119,37 @@ struct GeometrieGrille {
                 BornePixels(__int128{y1} + H)};
     }
 
+    // The day cell under the point (x, y) as a press takes it, for x ≥ L and
+    // y ≥ E: the column of day index c = (x − L) / w and the H pixels from the
+    // row line E + r·H on, r = (y − E) / H, without the scroll:
+    //   (L + c·w, E + r·H, L + c·w + w, E + r·H + H).
+    // Its bottom edge is the bottom line of display row r + 1 when nothing is
+    // scrolled. None when w < 1 or H < 1: such a grid has no cell.
+    std::optional<RectPixels> CelluleSous(Pixels x, Pixels y) const {
+        if (w < 1 || H < 1) return std::nullopt;
+        const Pixels left = XColonne(DivisionPlancher(x - L, w));
+        const Pixels top = BornePixels(__int128{E} + __int128{DivisionPlancher(y - E, H)} * H);
+        return RectPixels{left, top, BornePixels(__int128{left} + w), BornePixels(__int128{top} + H)};
+    }
+
+    // The 1-based display row under y, for y ≥ E, with the scroll:
+    // (y − E) / H + 1 + p, the number the item-column pass gives that row.
+    // None when H < 1.
+    std::optional<Pixels> LigneSous(Pixels y) const {
+        if (H < 1) return std::nullopt;
+        return BornePixels(__int128{DivisionPlancher(y - E, H)} + 1 + p);
+    }
+
     static constexpr int kMinutesParJour = 1440;
+
+private:
+    // The largest integer not above a / b, for b ≥ 1 (for a ≥ 0 the quotient
+    // truncated toward zero).
+    static constexpr Pixels DivisionPlancher(Pixels a, Pixels b) {
+        Pixels q = a / b;
+        if (a % b < 0) --q;
+        return q;
+    }
 };
 
 // The geometry of the control's last paint: its properties, its column width

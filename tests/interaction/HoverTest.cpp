@@ -1,0 +1,64 @@
+// The pointer's shape over the control and the tooltips of the bars.
+#include <gtest/gtest.h>
+
+#include "Planning.h"
+#include "module/Cursors.h"
+#include "platform/window/Cursor.h"
+
+using namespace interaction_test;
+
+TEST(CDUVOCtrlCursor, ShapesTellWhatAPressWouldDo) {
+    enum class Etat { AucunePresse, Creation, ApresPresse, PlagesFixes };
+    struct Row {
+        const char* note;
+        Etat etat;
+        CPoint point;
+        UINT curseur;
+    };
+    const CPoint dansA = DansBarre(2, 4, 2);
+    const Row rows[] = {
+        {"before any press, over a bar", Etat::AucunePresse, dansA, kIdcArrow},
+
+        {"creation armed, over a bar", Etat::Creation, dansA, IDC_CREATION},
+        {"creation armed, over the item column", Etat::Creation, CPoint(50, 100), IDC_CREATION},
+        {"creation armed, over the header", Etat::Creation, CPoint(300, 20), IDC_CREATION},
+
+        {"the active bar's left handle", Etat::ApresPresse, PoigneeGauche(2, 4, 2), IDC_ETIREMENT},
+        {"the active bar's right handle", Etat::ApresPresse, PoigneeDroite(2, 4, 2), IDC_ETIREMENT},
+        {"the active bar's body", Etat::ApresPresse, dansA, kIdcSizeAll},
+        {"another bar", Etat::ApresPresse, DansBarre(9, 10, 3), kIdcArrow},
+        {"the empty grid", Etat::ApresPresse, CPoint(400, 300), kIdcArrow},
+
+        {"fixed bars: the handle", Etat::PlagesFixes, PoigneeGauche(2, 4, 2), kIdcArrow},
+        {"fixed bars: the body", Etat::PlagesFixes, dansA, kIdcArrow},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        Planning p;
+        p.AjoutePlage(501, 20, "20050222", "20050224");
+        p.AjoutePlage(502, 30, "20050301", "20050302");
+        p.ctrl.iniPlageFixe = row.etat == Etat::PlagesFixes;
+        p.Peint();
+        if (row.etat == Etat::ApresPresse || row.etat == Etat::PlagesFixes) p.Clique(dansA);
+        if (row.etat == Etat::Creation) p.ctrl.CreatePlage(900, "", "", 0, 0, 10);
+        p.mains.Move(row.point);
+        p.Joue();
+        ASSERT_NE(::GetCursor(), nullptr);
+        EXPECT_EQ(::GetCursor()->Id(), row.curseur);
+    }
+}
+
+// The scroll bar asks its parent for the shape first; over it the active bar
+// changes nothing, even where the bar reaches under it.
+TEST(CDUVOCtrlCursor, OverTheScrollBarTheActiveBarChangesNothing) {
+    Planning p(30);
+    p.AjoutePlage(501, 20, "20050310", "20050320");
+    p.Peint();
+    ASSERT_TRUE(p.ctrl.m_scrollBar.IsWindowVisible());
+    p.Clique(CPoint(560, 75));
+    p.mains.Move(CPoint(590, 80));
+    p.Joue();
+    ASSERT_TRUE(p.Plage(0).Selectionnee);
+    EXPECT_NE(::GetCursor()->Id(), kIdcSizeAll);
+    EXPECT_NE(::GetCursor()->Id(), UINT{IDC_ETIREMENT});
+}
