@@ -4,7 +4,9 @@
 // activates and updates the tooltip control.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Planche.h"
@@ -135,4 +137,64 @@ TEST(CDUVOCtrlTracePlage, BeforeTheFirstPaintDrawsNothing) {
     EXPECT_EQ(c.ctrl.m_tabPlagesTracees.GetSize(), 1);
     EXPECT_EQ(c.Outil(1), CRect(100, 71, 101, 91));
     for (int x = 0; x < 600; ++x) EXPECT_EQ(c.At(x, 80), avant[static_cast<size_t>(x)]) << x;
+}
+
+// The whole paint of a realistic planning (two groups of five items,
+// holidays in view, range and day bars, one selected): the item column
+// numbers the rows and the bars land on them. Written to
+// $DUVO_TEST_OUTPUT/controle-planning.png to be looked at.
+TEST(CDUVOCtrlTracePlage, PaintsARealisticPlanning) {
+    duvo::window::HeadlessDisplay display;
+    duvo::window::WindowSystem system{display};
+    duvo::window::Form form{system, 900, 400};
+    CDUVOCtrl ctrl;
+    ctrl.CreateControlWindow(&form, CRect(0, 0, 900, 400));
+    ctrl.iniPremierJour = "20050425";
+    ctrl.iniNbJours = 30;
+
+    ctrl.AddGroupe(1, "Atelier", "", RGB(200, 220, 255), RGB(255, 255, 255), RGB(120, 120, 160));
+    ctrl.AddGroupe(2, "Bureau", "", RGB(220, 255, 200), RGB(255, 255, 255), RGB(120, 160, 120));
+    const char* noms[10] = {"Alice", "Bruno",     "Chlo\xE9", "David",   "Emma",
+                            "Farid", "Gis\xE8le", "Hugo",     "In\xE8s", "Jules"};
+    for (int i = 0; i < 10; ++i) {
+        ctrl.AddItem(10 + i, noms[i], "", RGB(245, 245, 245), RGB(255, 255, 255), RGB(160, 160, 160),
+                     i < 5 ? 1 : 2);
+    }
+    const COLORREF orange = RGB(230, 120, 20), violet = RGB(120, 60, 170);
+    ctrl.AddPlage(1, 1, "Audit", "", kBleu, 0, 10, "20050426", "20050429");
+    ctrl.AddPlage(2, 2, "Montage", "", orange, 0, 11, "20050420", "20050427");
+    ctrl.AddPlage(3, 3, "Formation", "", kVert, 0, 12, "20050502", "20050506");
+    ctrl.AddPlage(4, 4, "Visites", "", violet, 0, 13, "20050503", "");
+    ctrl.AddJour(4, "20050503", "08:00", "12:00");
+    ctrl.AddJour(4, "20050504", "", "");
+    ctrl.AddJour(4, "20050506", "13:30", "18:00");
+    ctrl.AddPlage(5, 5, "Chantier sur deux semaines", "", RGB(0, 130, 130), 0, 15, "20050509", "20050520");
+    ctrl.AddPlage(6, 6, "R\xE9union", "", kBleu, 0, 16, "20050510", "20050512");
+    ctrl.AddPlage(7, 7, "Cong\xE9s", "", orange, 0, 19, "20050516", "20050530");
+    ctrl.m_tabPlages.ElementAt(2).Selectionnee = true;
+
+    // The first paint shows the scroll bar (no rows counted yet); the second
+    // decides with the first one's count.
+    form.PaintNow();
+    ctrl.InvalidateControl();
+    form.PaintNow();
+    const char* dir = std::getenv("DUVO_TEST_OUTPUT");
+    EXPECT_TRUE(
+        form.WritePng((dir && *dir ? std::string(dir) + "/" : std::string()) + "controle-planning.png"));
+
+    ASSERT_EQ(ctrl.m_nLargeurJour, 27);
+    EXPECT_EQ(ctrl.m_tabPlagesTracees.GetSize(), 7);
+    // Alice is on row 2, under her group's band: Audit from 26 to 29 April.
+    EXPECT_EQ(ctrl.m_tabPlages[0].Ligne, 2);
+    EXPECT_EQ(ctrl.m_infoBulle.FindTool(&ctrl, 1)->rect, CRect(127, 71, 236, 91));
+    const duvo::gdi::Surface& s = form.GetSurface();
+    EXPECT_EQ(s.GetColor(230, 85), kBleu);
+    EXPECT_EQ(s.GetColor(127, 71), kNoir);
+    // Farid, first of the second group, on row 8, and the item after him on 9.
+    EXPECT_EQ(ctrl.m_tabPlages[4].Ligne, 8);
+    EXPECT_EQ(ctrl.m_tabPlages[5].Ligne, 9);
+    EXPECT_EQ(s.GetColor(100 + 27 * 14 + 3, 50 + 7 * 20 + 1), kNoir) << "the top edge of the bar of 9 May";
+    EXPECT_EQ(s.GetColor(100 + 27 * 15 + 3, 50 + 8 * 20 + 1), kNoir) << "the top edge of the bar of 10 May";
+    EXPECT_EQ(s.GetColor(100 + 27 * 6 + 3, 300), kOmbre) << "1 May";
+    EXPECT_EQ(s.GetColor(100 + 27 * 4 + 3, 300), kBlanc) << "29 April";
 }
