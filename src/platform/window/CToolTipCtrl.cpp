@@ -24,7 +24,10 @@ BOOL CToolTipCtrl::AddTool(Owner owner, const char* text, const RECT* rect, UINT
 
 void CToolTipCtrl::DelTool(Owner owner, UINT id) {
     const auto it = Locate(m_tools, owner, id);
-    if (it != m_tools.end()) m_tools.erase(it);
+    if (it == m_tools.end()) return;
+    m_tools.erase(it);
+    // The first tool of that key is gone: the tip may now be another's.
+    if ((m_shown && *m_shown == Key{owner, id}) || (m_pending && *m_pending == Key{owner, id})) Pop();
 }
 
 void CToolTipCtrl::SetToolRect(Owner owner, UINT id, const RECT* rect) {
@@ -37,19 +40,25 @@ const CToolTipCtrl::Tool* CToolTipCtrl::FindTool(Owner owner, UINT id) const {
     return it == m_tools.end() ? nullptr : &*it;
 }
 
-void CToolTipCtrl::Pop() {
-    if (m_hWnd) ShowWindow(SW_HIDE);
-}
-
 LRESULT CToolTipCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case TTM_ACTIVATE:
             Activate(wParam != 0);
             return 0;
         case TTM_UPDATE:
-            Invalidate(FALSE);
+            if (m_shown) {
+                const Tool* tool = FindTool(m_shown->owner, m_shown->id);
+                if (!tool || tool->text.IsEmpty()) {
+                    Pop();
+                } else {
+                    m_shownText = tool->text;
+                    Layout();
+                    Invalidate(FALSE);
+                }
+            }
             return 0;
         case TTM_RELAYEVENT:
+            if (lParam) Relay(*reinterpret_cast<const MSG*>(lParam));
             return 0;
         default:
             return CWnd::WindowProc(message, wParam, lParam);

@@ -2,18 +2,36 @@
 // owner's tools (each an owner window, an id, a text and a rectangle in the
 // owner's client coordinates) and whether tips are active.
 //
-// The tools work with or without the window. The window is made hidden and
-// stays hidden for now: TTM_ACTIVATE sets the active flag, TTM_UPDATE asks a
-// shown tip to be drawn again, and TTM_RELAYEVENT takes the owner's pointer
-// messages (the timing and showing of tips come with the pointer handling).
+// The tools work with or without the window. The window is made hidden;
+// TTM_ACTIVATE sets the active flag (an inactive control shows nothing),
+// TTM_UPDATE draws a shown tip again with its tool's text as it now stands,
+// and TTM_RELAYEVENT takes the owner's pointer messages (ToolTipDisplay.cpp):
+// - a move with no button held onto a point of a tool (its rectangle, in the
+//   owner's client coordinates from the message's lParam; the first tool
+//   added wins) starts the initial delay, kInitialDelay milliseconds of the
+//   display's clock; every move to another point starts it again, so the tip
+//   shows once the pointer rests there. A move within the tool of the shown
+//   tip leaves the tip alone;
+// - a move off every tool, a move with a button held, a button message, a
+//   deactivation or the removal of the tool hides the tip (Pop) and stops
+//   the delay; the window system also pops every tip of a form at each
+//   press on it.
+// A shown tip is the window placed near the pointer (kOffsetBelow pixels
+// under it, moved left or above it to stay on the form) and sized to its
+// text: a 0xE1FFFF box with a black frame and the text in black. A tool
+// whose text is empty shows nothing.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/CRect.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 #include "platform/window/CWnd.h"
+
+class CFont;
 
 // Messages of the tooltip control.
 constexpr UINT TTM_ACTIVATE = WM_USER + 1;    // wParam: nonzero activates
@@ -41,10 +59,12 @@ public:
     // by owner and id (DelTool, SetToolRect, FindTool) takes the first added.
     // A null rect gives the empty rectangle.
     BOOL AddTool(Owner owner, const char* text, const RECT* rect, UINT id);
+    // Hides the tip when it is that tool's.
     void DelTool(Owner owner, UINT id);
     void SetToolRect(Owner owner, UINT id, const RECT* rect);
 
-    void Activate(BOOL activate) { m_bActive = activate != FALSE; }
+    // Deactivating hides the tip.
+    void Activate(BOOL activate);
     BOOL IsActive() const { return m_bActive; }
 
     int GetToolCount() const { return static_cast<int>(m_tools.size()); }
@@ -53,13 +73,45 @@ public:
     // Tools in the order added.
     const std::vector<Tool>& GetTools() const { return m_tools; }
 
-    // Hides the tip shown, if any.
+    // Hides the tip shown, if any, and stops a delay that runs.
     void Pop();
+
+    static constexpr UINT kInitialDelay = 500;
+    static constexpr int kOffsetBelow = 20;
+    static constexpr COLORREF kBackground = RGB(255, 255, 225);  // 0xE1FFFF
+
+    // Whether a tip shows, and its text (empty when none shows).
+    BOOL IsTipShown() const { return m_shown.has_value(); }
+    const CString& GetShownText() const { return m_shownText; }
+    // The tooltip control showing a tip on the form of pWnd (any window of
+    // it), or null.
+    static const CToolTipCtrl* ShownOn(const CWnd* pWnd);
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
+    void OnTimer(UINT_PTR nIDEvent) override;
 
 private:
+    struct Key {
+        Owner owner = nullptr;
+        UINT id = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    void Relay(const MSG& msg);
+    // Shows the pending tool's tip, placed and sized for its text.
+    void Show();
+    // Places and sizes the window for m_shownText near m_pointer.
+    void Layout();
+    CFont& Font();
+
     bool m_bActive = true;
     std::vector<Tool> m_tools;
+    std::optional<Key> m_pending;  // the tool the delay runs for
+    std::optional<Key> m_shown;    // the tool whose tip shows
+    CString m_shownText;
+    CPoint m_pointer;      // the pointer at the last relayed move, owner client coordinates
+    CPoint m_pointerForm;  // the same in form coordinates
+    std::shared_ptr<CFont> m_font;
 };
