@@ -22,9 +22,12 @@
 // drawing passes and input handlers work on the collections in place.
 #pragma once
 
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "calendar/DateJulienne.h"
+#include "model/DUVOIds.h"
 #include "model/Groupe.h"
 #include "model/Item.h"
 #include "model/Jour.h"
@@ -35,12 +38,26 @@
 #include "platform/base/WinTypes.h"
 #include "platform/control/COleControl.h"
 #include "platform/gdi/CFont.h"
+#include "platform/ole/ComObject.h"
+#include "platform/ole/ConnectionPoint.h"
+#include "platform/ole/DispatchFromTable.h"
+#include "platform/ole/IConnectionPoint.h"
+#include "platform/ole/IProvideClassInfo.h"
 #include "platform/window/CScrollBar.h"
 #include "platform/window/CToolTipCtrl.h"
 
 class CDC;
 
-class CDUVOCtrl : public COleControl {
+// The control is also the automation object its container holds: the
+// dispatch interface _DDUVO served from DispatchMap(), the events of
+// _DDUVOEvents on one connection point, the class described by TypeLib()
+// (all three in module/). It receives its own FireEvent as an IEventSink and
+// passes each event on to that connection point.
+class CDUVOCtrl
+    : public COleControl,
+      public duvo::ole::DispatchFromTable<
+          CDUVOCtrl, duvo::ole::ComObject<IDispatch, IConnectionPointContainer, IProvideClassInfo>>,
+      private IEventSink {
 public:
     // Persisted format version: major 1 in the high word, minor 0 in the low.
     static constexpr DWORD kVersion = MAKELONG(0, 1);
@@ -58,6 +75,16 @@ public:
     // ---- Automation (DUVOCtrl.cpp)
     // Invalidates the whole control with erase, then marks it modified.
     void Refresh();
+
+    // ---- Automation identity (module/DUVOCtrlDispatch.cpp,
+    // module/DUVOCtrlTypeLib.cpp, module/DUVOCtrlEvents.cpp).
+    static const duvo::ole::DispatchTable<CDUVOCtrl>& DispatchMap();
+    // DUVOLib: _DDUVO, _DDUVOEvents and the class DUVO.
+    static std::shared_ptr<const duvo::ole::TypeLibrary> TypeLib();
+    // The connection point of _DDUVOEvents; from the first call on, the
+    // control's events reach its sinks.
+    HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
+    HRESULT GetClassInfo(ITypeInfo** info) override;
 
     // ---- Calendar (DUVOCtrlCalendar.cpp); they read and change no state.
     // The holiday label of a date (first eight characters read), "Samedi",
@@ -212,6 +239,12 @@ public:
     // ---- Layout of the last paint.
     bool m_bScrollVisible = false;  // the scroll bar is shown
     int m_nLargeurJour = 0;         // day column width in pixels
+
+private:
+    // Passes an event of FireEvent on to the sinks of m_events.
+    void OnEvent(DISPID id, const std::vector<EventArg>& args) override;
+
+    duvo::ole::ConnectionPoint m_events{*Identity(), IID_DDUVOEvents};
 
 protected:
     // ---- Window messages.

@@ -1,0 +1,110 @@
+// The module's entry points: the class factory a container finds by class id,
+// the objects it creates, and when the module may unload.
+#include <gtest/gtest.h>
+
+#include "CreatedControl.h"
+#include "module/ClassIds.h"
+#include "module/Module.h"
+#include "platform/ole/IClassFactory.h"
+#include "platform/ole/ITypeLib.h"
+
+using namespace automation_test;
+
+namespace {
+
+ComPtr<IClassFactory> Factory() {
+    ComPtr<IClassFactory> factory;
+    DllGetClassObject(CLSID_DUVO, IID_IClassFactory, reinterpret_cast<void**>(factory.Out()));
+    return factory;
+}
+
+}  // namespace
+
+TEST(Module, FindsTheControlFactoryByClassId) {
+    struct Row {
+        const char* note;
+        CLSID clsid;
+        IID iid;
+        HRESULT expected;
+    };
+    const Row rows[] = {
+        {"the control's factory", CLSID_DUVO, IID_IClassFactory, S_OK},
+        {"its IUnknown", CLSID_DUVO, IID_IUnknown, S_OK},
+        {"an interface factories do not have", CLSID_DUVO, IID_IDispatch, E_NOINTERFACE},
+        {"the library id is no class", LIBID_DUVOLib, IID_IClassFactory, CLASS_E_CLASSNOTAVAILABLE},
+        {"an interface id is no class", IID_DDUVO, IID_IClassFactory, CLASS_E_CLASSNOTAVAILABLE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        void* object = reinterpret_cast<void*>(1);
+        EXPECT_EQ(DllGetClassObject(row.clsid, row.iid, &object), row.expected);
+        EXPECT_EQ(object != nullptr, SUCCEEDED(row.expected));
+        if (object) static_cast<IUnknown*>(object)->Release();
+    }
+    EXPECT_EQ(DllGetClassObject(CLSID_DUVO, IID_IClassFactory, nullptr), E_POINTER);
+}
+
+TEST(Module, CreatesControlsWithTheirDefaultsAndInterfaces) {
+    const ComPtr<IClassFactory> factory = Factory();
+    ASSERT_TRUE(factory);
+    CreatedControl first;
+    CreatedControl second;
+    ASSERT_TRUE(first.ctrl && second.ctrl);
+    EXPECT_NE(first.ctrl, second.ctrl) << "each request makes a new control";
+    EXPECT_EQ(first.ctrl->iniNbJours, 20);
+    EXPECT_EQ(first.ctrl->iniPremierJour, "20050220");
+    EXPECT_EQ(first.ctrl->m_tabPlages.GetSize(), 0);
+
+    const ComPtr<IUnknown> identity = first.dispatch.As<IUnknown>();
+    for (const auto& iid : {IID_IDispatch, IID_IConnectionPointContainer, IID_IProvideClassInfo}) {
+        void* p = nullptr;
+        ASSERT_EQ(first.dispatch->QueryInterface(iid, &p), S_OK);
+        auto other = ComPtr<IUnknown>::Attach(static_cast<IUnknown*>(p));
+        EXPECT_EQ(other.As<IUnknown>(), identity) << "one identity whatever the interface";
+    }
+    void* none = nullptr;
+    EXPECT_EQ(first.dispatch->QueryInterface(IID_IClassFactory, &none), E_NOINTERFACE);
+
+    void* object = nullptr;
+    EXPECT_EQ(factory->CreateInstance(identity.get(), IID_IUnknown, &object), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(factory->CreateInstance(nullptr, IID_IClassFactory, &object), E_NOINTERFACE);
+    EXPECT_EQ(object, nullptr);
+}
+
+TEST(Module, ReportsTheControlClassAndItsDefaultEvents) {
+    CreatedControl c;
+    const auto info = c.dispatch.As<IProvideClassInfo>();
+    ASSERT_TRUE(info);
+    ComPtr<ITypeInfo> type;
+    ASSERT_EQ(info->GetClassInfo(type.Out()), S_OK);
+    ASSERT_EQ(type->GetTypeKind(), TKIND_COCLASS);
+    const auto* coclass = type->GetCoClassDesc();
+    EXPECT_EQ(coclass->name, "DUVO");
+    EXPECT_EQ(coclass->clsid, CLSID_DUVO);
+    EXPECT_EQ(coclass->Implemented(IMPLTYPEFLAG_FDEFAULT), IID_DDUVO);
+    EXPECT_EQ(coclass->Implemented(IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE), IID_DDUVOEvents);
+
+    UINT count = 0;
+    EXPECT_EQ(c.dispatch->GetTypeInfoCount(&count), S_OK);
+    EXPECT_EQ(count, 1u);
+    ComPtr<ITypeInfo> dispatchType;
+    ASSERT_EQ(c.dispatch->GetTypeInfo(0, 0x409, dispatchType.Out()), S_OK);
+    EXPECT_EQ(dispatchType->GetInterfaceDesc()->name, "_DDUVO");
+}
+
+TEST(Module, MayUnloadOnlyWhenNoObjectAndNoLockIsAlive) {
+    ASSERT_EQ(DllCanUnloadNow(), S_OK) << "an earlier test left an object alive";
+    {
+        CreatedControl c;
+        EXPECT_EQ(DllCanUnloadNow(), S_FALSE) << "a control is alive";
+    }
+    EXPECT_EQ(DllCanUnloadNow(), S_OK);
+    {
+        const ComPtr<IClassFactory> factory = Factory();
+        EXPECT_EQ(DllCanUnloadNow(), S_FALSE) << "a reference on the factory";
+        EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    }
+    EXPECT_EQ(DllCanUnloadNow(), S_FALSE) << "a lock";
+    EXPECT_EQ(Factory()->LockServer(FALSE), S_OK);
+    EXPECT_EQ(DllCanUnloadNow(), S_OK);
+}
