@@ -62,6 +62,20 @@ TEST(Timer, FiresAtItsOwnTimeAndNeverPastTheScript) {
     EXPECT_EQ(log.size(), 5u) << "a timer goes with its window";
 }
 
+TEST(Timer, EndsAtTheEndOfTheClock) {
+    Desk desk;
+    Lines log;
+    HandProbe w("w", log);
+    ASSERT_TRUE(w.CreateChild(&desk.form, CRect(0, 0, 50, 50)));
+    desk.display.Wait(UINT64_MAX - 25);
+    desk.system.RunUntilIdle();
+    w.SetTimer(1, 10);
+    desk.display.Wait(UINT64_MAX);
+    desk.system.RunUntilIdle();
+    EXPECT_EQ(log, (Lines{"w Timer 1", "w Timer 1"})) << "due at 15 and 5 before the end, then never";
+    EXPECT_EQ(desk.system.Now(), UINT64_MAX);
+}
+
 namespace {
 
 // Keeps the pointer moves and the left release to itself; a left release

@@ -140,6 +140,14 @@ TEST(ToolTip, ShowsTheTextOfTheToolUnderARestingPointerAfterTheDelay) {
              h.Press(Button::Right, {20, 20});
          },
          "none"},
+        {"a press during the delay",
+         [&](InputInjector& h, CToolTipCtrl&) {
+             h.Move({20, 20});
+             h.Wait(delay - 100);
+             h.Press(Button::Left, {20, 20});
+             h.Wait(delay);
+         },
+         "none"},
         {"a move with a button held shows nothing",
          [&](InputInjector& h, CToolTipCtrl&) {
              h.Press(Button::Left, {20, 20});

@@ -12,7 +12,7 @@
 // - Unless a window holds the capture, the window under the pointer is sent
 //   WM_SETCURSOR (HTCLIENT and the pointer message) before the message is
 //   delivered; a window that went meanwhile gets nothing.
-// - A press hides every tooltip shown on the form.
+// - A press hides every tooltip shown on the form and stops their delays.
 //
 // Key actions go to the focus window when it is on the action's form, else to
 // the form: WM_KEYDOWN or WM_KEYUP with the virtual key, a repeat count of 1,
@@ -86,9 +86,10 @@ HWND PointerTarget(WindowNode& form, CPoint point) {
     return &form;
 }
 
+// Shown tips go, and a delay that runs stops: no tip shows while a button
+// is held.
 void HideToolTips(WindowNode& form) {
     for (WindowNode* node : form.FormInPaintOrder()) {
-        if (!node->IsVisible()) continue;
         if (auto* tip = dynamic_cast<CToolTipCtrl*>(node->wnd)) tip->Pop();
     }
 }

@@ -34,9 +34,13 @@ void SetKeys(InputEvent& event, Keys keys) {
 bool InputInjector::Place(InputEvent& event, CPoint point) const {
     HWND h = m_target.GetSafeHwnd();
     if (!WindowNode::IsLive(h)) return false;
+    // Far points are held within 2^30 of the form, where no sum overflows
+    // and the pointer is off every window anyway.
+    const auto clamp = [](long long v) { return static_cast<int>(std::clamp(v, -(1LL << 30), 1LL << 30)); };
     const CPoint origin = h->FormOrigin();
     event.form = &h->Form();
-    event.point = CPoint(origin.x + point.x, origin.y + point.y);
+    event.point = CPoint(clamp(static_cast<long long>(origin.x) + point.x),
+                         clamp(static_cast<long long>(origin.y) + point.y));
     return true;
 }
 

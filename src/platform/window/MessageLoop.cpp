@@ -8,7 +8,8 @@
 //   3. the next input, translated into its message (InputDelivery.cpp);
 //   4. one paint pass over the first form with a window waiting for one.
 //
-// A timer fires again every interval after it fired. With the headless
+// A timer fires again every interval after it fired (never, once that passes
+// the clock's range). With the headless
 // display the clock stands still once the script is over, so timers due
 // later never fire and RunUntilIdle always returns.
 #include <algorithm>
@@ -17,6 +18,17 @@
 #include "platform/window/WindowSystem.h"
 
 namespace duvo::window {
+
+namespace {
+
+// A timer due at the clock's largest value never fires: the clock cannot
+// pass it, and one that fired there would be due again at once.
+constexpr std::uint64_t kNever = UINT64_MAX;
+
+// now + ms, or kNever past the clock's range.
+std::uint64_t Later(std::uint64_t now, std::uint64_t ms) { return ms >= kNever - now ? kNever : now + ms; }
+
+}  // namespace
 
 BOOL WindowSystem::PumpOne() { return StepOnce(nullptr) != Step::Idle; }
 
@@ -88,14 +100,14 @@ bool WindowSystem::TakeTimer(MSG& msg) {
     auto& timers = m_input.timers;
     const auto first = std::min_element(timers.begin(), timers.end(),
                                         [](const auto& a, const auto& b) { return a.due < b.due; });
-    if (first == timers.end()) return false;
+    if (first == timers.end() || first->due == kNever) return false;
     if (first->due > Now()) {
         const std::optional<std::uint64_t> next = m_display.NextScheduledTime();
         if (!next || first->due > *next) return false;
         m_display.AdvanceClock(first->due);
         if (first->due > Now()) return false;
     }
-    first->due = Now() + first->interval;
+    first->due = Later(Now(), first->interval);
     msg = MSG{first->window, WM_TIMER, first->id, 0, static_cast<DWORD>(Now()), m_pointer};
     return true;
 }
@@ -108,9 +120,9 @@ BOOL WindowSystem::SetTimer(HWND hwnd, UINT_PTR id, UINT interval) {
                                  [&](const auto& t) { return t.window == hwnd && t.id == id; });
     if (it != timers.end()) {
         it->interval = every;
-        it->due = Now() + every;
+        it->due = Later(Now(), every);
     } else {
-        timers.push_back({hwnd, id, every, Now() + every});
+        timers.push_back({hwnd, id, every, Later(Now(), every)});
     }
     return TRUE;
 }
