@@ -3,6 +3,7 @@
 // keys go to the focus window with their repeat bits.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "input/HandProbe.h"
@@ -91,6 +92,25 @@ TEST(MessageDispatch, EachActionReachesItsHandlerWithItsArguments) {
         desk.system.RunUntilIdle();
         EXPECT_EQ(WithoutCursorRequests(log), row.expected);
     }
+}
+
+TEST(MessageDispatch, FarPointsReachNoWindowAndOverflowNothing) {
+    Desk desk;
+    duvo::window::Form placed(desk.system, 60, 60, RGB(255, 255, 255), CPoint(100, -100));
+    Lines log;
+    HandProbe w("w", log);
+    ASSERT_TRUE(w.CreateChild(&placed, CRect(5, 5, 50, 50)));
+    w.SetCapture();
+    for (const CPoint p : {CPoint(INT_MAX, INT_MIN), CPoint(INT_MIN, INT_MAX)}) {
+        duvo::window::InputEvent e;
+        e.form = placed.GetSafeHwnd();
+        e.point = p;
+        desk.display.Inject(e);
+    }
+    InputInjector hands(desk.display, w);
+    hands.Move({INT_MAX, INT_MAX});
+    desk.system.RunUntilIdle();
+    EXPECT_EQ(log.size(), 3u) << "the capturing window gets them, 16 bits of each coordinate";
 }
 
 TEST(MessageDispatch, KeysGoToTheFocusWindowWithTheirRepeatBits) {

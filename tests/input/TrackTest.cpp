@@ -259,6 +259,22 @@ TEST(RectTrackerTrack, ACaptureTakenMidDragCancelsIt) {
     ReleaseCapture();
 }
 
+TEST(RectTrackerTrack, AWindowDestroyedMidDragEndsItSoundly) {
+    TrackDesk d;
+    d.window.onTimer = [&] { d.window.DestroyWindow(); };
+    d.window.SetTimer(1, 10);
+    d.hands.Press(Button::Left, {70, 50});
+    d.hands.Move({70, 50});
+    d.hands.Move({90, 60});
+    d.hands.Wait(50);
+    d.hands.Move({95, 60});
+    d.hands.Release(Button::Left, {95, 60});
+    d.desk.system.RunUntilIdle();
+    EXPECT_EQ(d.window.results, (std::vector<BOOL>{FALSE}));
+    EXPECT_EQ(d.tracker.m_rect, CRect(40, 30, 100, 70));
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
 TEST(RectTrackerSetCursor, ShowsTheMoveArrowOverTheBodyAndSizeArrowsOverHandles) {
     struct Row {
         const char* note;

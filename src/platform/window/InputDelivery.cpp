@@ -75,6 +75,13 @@ UINT PointerMessage(const InputEvent& e) {
     return WM_MOUSEMOVE;
 }
 
+// A form coordinate on the screen: sums of far points are held within 2^30,
+// where the client coordinates worked out from them cannot overflow either.
+LONG Screen(LONG formOrigin, LONG v) {
+    return static_cast<LONG>(
+        std::clamp<long long>(static_cast<long long>(formOrigin) + v, -(1LL << 30), 1LL << 30));
+}
+
 bool IsToolTip(const WindowNode& node) { return dynamic_cast<const CToolTipCtrl*>(node.wnd) != nullptr; }
 
 // The topmost visible window of form under point (form coordinates) that
@@ -137,7 +144,7 @@ bool WindowSystem::TranslateInput(const InputEvent& e, MSG& msg) {
         return true;
     }
 
-    m_pointer = POINT{form->rect.left + e.point.x, form->rect.top + e.point.y};
+    m_pointer = POINT{Screen(form->rect.left, e.point.x), Screen(form->rect.top, e.point.y)};
     if (e.kind == Kind::ButtonDown) m_buttons |= ButtonFlag(e.button);
     if (e.kind == Kind::ButtonUp) m_buttons &= ~ButtonFlag(e.button);
     if (e.kind != Kind::PointerMove) keys[ButtonKey(e.button)] = e.kind == Kind::ButtonDown;
@@ -167,8 +174,10 @@ bool WindowSystem::TranslateInput(const InputEvent& e, MSG& msg) {
     msg.hwnd = target;
     msg.message = message;
     msg.wParam = m_buttons | modifiers;
-    msg.lParam =
-        MAKELPARAM(m_pointer.x - targetForm.left - origin.x, m_pointer.y - targetForm.top - origin.y);
+    // In 64 bits: only the low 16 bits travel in lParam.
+    const long long x = static_cast<long long>(m_pointer.x) - targetForm.left - origin.x;
+    const long long y = static_cast<long long>(m_pointer.y) - targetForm.top - origin.y;
+    msg.lParam = MAKELPARAM(static_cast<int>(x), static_cast<int>(y));
     msg.pt = m_pointer;
     return true;
 }

@@ -178,8 +178,9 @@ BOOL CRectTracker::Track(CWnd* pWnd, CPoint point, BOOL bAllowInvert, CWnd* pWnd
     pWnd->SetCapture();
     TrackLoop loop(*this, *pWnd, handle, point, bAllowInvert != FALSE, dc);
     const ModalEnd end = h->system.RunModalLoop(loop);
-    loop.Erase();
+    // A window destroyed meanwhile took its context and its pixels with it.
     if (WindowNode::IsLive(h)) {
+        loop.Erase();
         if (dc) pWnd->ReleaseDC(dc);
         if (CWnd::GetCapture() == pWnd) ReleaseCapture();
     }
