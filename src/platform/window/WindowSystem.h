@@ -64,7 +64,8 @@ public:
     ModalEnd RunModalLoop(ModalLoop& loop);
 
     // ---- input
-    // The system made last on this thread and still alive, or null.
+    // The system made last on this thread and still alive, or null. The
+    // systems of one thread go in the reverse order of their making.
     static WindowSystem* ForThread();
     InputState& Input() { return m_input; }
     const InputState& Input() const { return m_input; }
