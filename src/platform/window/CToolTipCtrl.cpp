@@ -1,17 +1,9 @@
 #include "platform/window/CToolTipCtrl.h"
 
-#include <algorithm>
-
-namespace {
-
-// The first tool of tools with that owner and id, or tools.end().
-template <class Tools>
-auto Locate(Tools& tools, CToolTipCtrl::Owner owner, UINT id) {
-    return std::find_if(tools.begin(), tools.end(),
-                        [&](const CToolTipCtrl::Tool& tool) { return tool.owner == owner && tool.id == id; });
+CToolTipCtrl::ToolList::iterator CToolTipCtrl::Locate(Owner owner, UINT id) {
+    const auto found = m_byKey.find(Key{owner, id});
+    return found == m_byKey.end() ? m_tools.end() : found->second.front();
 }
-
-}  // namespace
 
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
     return CWnd::Create(nullptr, WS_POPUP | (dwStyle & ~WS_VISIBLE), CRect(), pParentWnd, 0);
@@ -19,25 +11,28 @@ BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
 
 BOOL CToolTipCtrl::AddTool(Owner owner, const char* text, const RECT* rect, UINT id) {
     m_tools.push_back(Tool{owner, id, CString(text), rect ? CRect(*rect) : CRect()});
+    m_byKey[Key{owner, id}].push_back(std::prev(m_tools.end()));
     return TRUE;
 }
 
 void CToolTipCtrl::DelTool(Owner owner, UINT id) {
-    const auto it = Locate(m_tools, owner, id);
-    if (it == m_tools.end()) return;
-    m_tools.erase(it);
+    const auto found = m_byKey.find(Key{owner, id});
+    if (found == m_byKey.end()) return;
+    m_tools.erase(found->second.front());
+    found->second.pop_front();
+    if (found->second.empty()) m_byKey.erase(found);
     // The first tool of that key is gone: the tip may now be another's.
     if ((m_shown && *m_shown == Key{owner, id}) || (m_pending && *m_pending == Key{owner, id})) Pop();
 }
 
 void CToolTipCtrl::SetToolRect(Owner owner, UINT id, const RECT* rect) {
-    const auto it = Locate(m_tools, owner, id);
+    const auto it = Locate(owner, id);
     if (it != m_tools.end()) it->rect = rect ? CRect(*rect) : CRect();
 }
 
 const CToolTipCtrl::Tool* CToolTipCtrl::FindTool(Owner owner, UINT id) const {
-    const auto it = Locate(m_tools, owner, id);
-    return it == m_tools.end() ? nullptr : &*it;
+    const auto found = m_byKey.find(Key{owner, id});
+    return found == m_byKey.end() ? nullptr : &*found->second.front();
 }
 
 LRESULT CToolTipCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -22,8 +22,12 @@
 // whose text is empty shows nothing.
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <list>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/CRect.h"
@@ -70,8 +74,8 @@ public:
     int GetToolCount() const { return static_cast<int>(m_tools.size()); }
     // The first tool with that owner and id, or null.
     const Tool* FindTool(Owner owner, UINT id) const;
-    // Tools in the order added.
-    const std::vector<Tool>& GetTools() const { return m_tools; }
+    // A copy of the tools, in the order added.
+    std::vector<Tool> GetTools() const { return {m_tools.begin(), m_tools.end()}; }
 
     // Hides the tip shown, if any, and stops a delay that runs.
     void Pop();
@@ -98,6 +102,15 @@ private:
         UINT id = 0;
         bool operator==(const Key&) const = default;
     };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<Owner>()(k.owner) ^ (std::hash<UINT>()(k.id) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    using ToolList = std::list<Tool>;
+
+    // The first tool added with that key, or m_tools.end().
+    ToolList::iterator Locate(Owner owner, UINT id);
 
     void Relay(const MSG& msg);
     // Shows the pending tool's tip, placed and sized for its text.
@@ -107,7 +120,11 @@ private:
     CFont& Font();
 
     bool m_bActive = true;
-    std::vector<Tool> m_tools;
+    // Tools in the order added, and by key the same tools in the order added:
+    // a control has one tool per bar, and every bar pass sets every drawn
+    // bar's tool rectangle, so lookups by key must not scan the list.
+    ToolList m_tools;
+    std::unordered_map<Key, std::deque<ToolList::iterator>, KeyHash> m_byKey;
     std::optional<Key> m_pending;  // the tool the delay runs for
     std::optional<Key> m_shown;    // the tool whose tip shows
     CString m_shownText;
