@@ -18,7 +18,7 @@ const VARIANT& DispatchCall::Arg(std::size_t i) const {
     return m_args[i].get();
 }
 
-const VARIANT& DispatchCall::Typed(std::size_t i, VARTYPE vt) const {
+const VARIANT& DispatchCall::Typed(std::size_t i, [[maybe_unused]] VARTYPE vt) const {
     const VARIANT& v = Arg(i);
     assert(v.vt == vt && "DispatchCall: accessor of another type than the parameter's declared type");
     return v;

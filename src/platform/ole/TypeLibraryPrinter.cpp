@@ -126,8 +126,8 @@ std::string PrintTypeLibrary(const TypeLibrary& library) {
     std::string out = Attributes(attributes, "");
     out += "library " + library.name + "\n{\n";
     for (const std::string& import : library.imports) out += "    importlib(" + Quoted(import) + ");\n";
-    for (const InterfaceDesc& i : library.interfaces) out += "\n" + PrintInterface(i);
-    for (const CoClassDesc& c : library.coclasses) out += "\n" + PrintCoClass(library, c);
+    for (const InterfaceDesc& i : library.interfaces) (out += '\n') += PrintInterface(i);
+    for (const CoClassDesc& c : library.coclasses) (out += '\n') += PrintCoClass(library, c);
     return out + "};\n";
 }
 
