@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "interaction/PlageTracker.h"
 #include "model/DUVOCtrl.h"
 #include "model/ModuleValues.h"
+#include "model/PlageTracker.h"
 #include "render/Geometry.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // 202 over a handle of the active bar, the four-way arrow over its body.
 #include <cstdint>
 
-#include "interaction/PlageTracker.h"
 #include "model/DUVOCtrl.h"
+#include "model/PlageTracker.h"
 #include "module/Cursors.h"
 #include "platform/window/Cursor.h"
 #include "platform/window/ThreadInput.h"

@@ -36,9 +36,9 @@
 #include <optional>
 #include <vector>
 
-#include "interaction/PlageTracker.h"
 #include "model/DUVOCtrl.h"
 #include "model/ModuleValues.h"
+#include "model/PlageTracker.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPen.h"

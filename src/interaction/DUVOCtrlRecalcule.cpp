@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "calendar/DateChaine.h"
-#include "interaction/PlageTracker.h"
+#include "model/PlageTracker.h"
 
 namespace {
 

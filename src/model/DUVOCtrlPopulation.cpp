@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "calendar/DateChaine.h"
-#include "interaction/PlageTracker.h"
+#include "model/PlageTracker.h"
 
 namespace {
 

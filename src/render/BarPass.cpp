@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "interaction/PlageTracker.h"
+#include "model/PlageTracker.h"
 #include "platform/gdi/CDC.h"
 
 namespace {

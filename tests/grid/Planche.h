@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "interaction/PlageTracker.h"
 #include "model/Item.h"
 #include "model/Jour.h"
 #include "model/Plage.h"
+#include "model/PlageTracker.h"
 #include "platform/base/CArray.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Recorder.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Planche.h"
-#include "interaction/PlageTracker.h"
 #include "model/DUVOCtrl.h"
+#include "model/PlageTracker.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
 #include "platform/window/Form.h"

@@ -4,8 +4,8 @@
 
 #include "input/HandProbe.h"
 #include "input/TrackerWindow.h"
-#include "interaction/PlageTracker.h"
 #include "model/ModuleValues.h"
+#include "model/PlageTracker.h"
 #include "platform/window/VirtualKeys.h"
 
 using duvo::window::InputInjector;

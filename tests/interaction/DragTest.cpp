@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Planning.h"
-#include "interaction/PlageTracker.h"
+#include "model/PlageTracker.h"
 #include "platform/window/VirtualKeys.h"
 
 using namespace interaction_test;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Planning.h"
-#include "interaction/PlageTracker.h"
 #include "model/ModuleValues.h"
+#include "model/PlageTracker.h"
 
 using namespace interaction_test;
 

@@ -5,9 +5,9 @@
 #include <climits>
 #include <vector>
 
-#include "interaction/PlageTracker.h"
 #include "model/DUVOIds.h"
 #include "model/ModuleValues.h"
+#include "model/PlageTracker.h"
 #include "platform/gdi/GdiConstants.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "interaction/PlageTracker.h"
 #include "model/Jour.h"
 #include "model/Plage.h"
+#include "model/PlageTracker.h"
 #include "platform/base/CArray.h"
 
 namespace {

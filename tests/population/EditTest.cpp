@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "interaction/PlageTracker.h"
 #include "model/DUVOCtrl.h"
+#include "model/PlageTracker.h"
 #include "population/EventRecorder.h"
 
 namespace {

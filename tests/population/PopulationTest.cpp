@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "interaction/PlageTracker.h"
 #include "model/DUVOCtrl.h"
+#include "model/PlageTracker.h"
 
 namespace {
 

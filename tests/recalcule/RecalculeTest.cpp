@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "calendar/DateChaine.h"
-#include "interaction/PlageTracker.h"
 #include "model/DUVOCtrl.h"
+#include "model/PlageTracker.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "interaction/PlageTracker.h"
+#include "model/PlageTracker.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "interaction/PlageTracker.h"
+#include "model/PlageTracker.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
 #include "platform/window/CRectTracker.h"

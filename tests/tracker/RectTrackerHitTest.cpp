@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "interaction/PlageTracker.h"
+#include "model/PlageTracker.h"
 #include "platform/window/CRectTracker.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "interaction/PlageTracker.h"
+#include "model/PlageTracker.h"
 
 #include <algorithm>
 #include <cstdint>
