@@ -32,10 +32,10 @@ TEST(Cp1252, ConvertsUtf8AndUtf16BothWays) {
 }
 
 TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-    EXPECT_EQ(FromUtf8("a\xE2\x86\x92z"), "a?z");                    // U+2192 arrow
-    EXPECT_EQ(FromUtf8("\xF0\x9F\x98\x80"), "?");                    // beyond the basic plane
-    EXPECT_EQ(FromUtf8("\xC3"), "?");                                // truncated sequence
-    EXPECT_EQ(FromUtf8("\xC0\xAF"), "?");                            // overlong
-    EXPECT_EQ(FromUtf16(u"\xD83D\xDE00x"), "?x");                    // surrogate pair
+    EXPECT_EQ(FromUtf8("a\xE2\x86\x92z"), "a?z");  // U+2192 arrow
+    EXPECT_EQ(FromUtf8("\xF0\x9F\x98\x80"), "?");  // beyond the basic plane
+    EXPECT_EQ(FromUtf8("\xC3"), "?");              // truncated sequence
+    EXPECT_EQ(FromUtf8("\xC0\xAF"), "??");         // overlong: neither byte starts a character
+    EXPECT_EQ(FromUtf16(u"\xD83D\xDE00x"), "?x");  // surrogate pair
     EXPECT_EQ(FromUtf16(std::u16string(1, char16_t(0xDC00))), "?");  // lone surrogate
 }

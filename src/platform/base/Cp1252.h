@@ -18,7 +18,7 @@ char32_t ToUnicode(unsigned char byte);
 char FromUnicode(char32_t codePoint);
 
 std::string ToUtf8(std::string_view bytes);
-// Malformed UTF-8 sequences become '?' each.
+// Each byte that starts no well-formed UTF-8 sequence becomes '?'.
 std::string FromUtf8(std::string_view utf8);
 
 std::u16string ToUtf16(std::string_view bytes);
