@@ -27,6 +27,11 @@ format:
 test: check-format build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target duvo-run
+	@$(BUILD_DIR)/hosts/duvo-run/duvo-run --png atelier.png examples/atelier.lua
+	@echo "duvo-run wrote $(CURDIR)/atelier.png"
+
 lint: configure
 	@bash scripts/lint.sh $(BUILD_DIR)
 

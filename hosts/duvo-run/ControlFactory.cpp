@@ -1,0 +1,47 @@
+#include "ControlFactory.h"
+
+#include "module/ClassIds.h"
+#include "module/Module.h"
+#include "platform/control/COleControl.h"
+#include "platform/ole/IClassFactory.h"
+#include "platform/ole/IProvideClassInfo.h"
+#include "platform/ole/ITypeLib.h"
+#include "platform/ole/TypeLibraryPrinter.h"
+
+namespace duvo::run {
+
+CreatedControl CreateControl(std::string* error) {
+    ole::ComPtr<IClassFactory> factory;
+    HRESULT hr = DllGetClassObject(CLSID_DUVO, IID_IClassFactory, reinterpret_cast<void**>(factory.Out()));
+    CreatedControl created;
+    if (SUCCEEDED(hr)) {
+        hr =
+            factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(created.dispatch.Out()));
+    }
+    if (FAILED(hr)) {
+        *error = "cannot create the control: " + ole::DescribeHResult(hr);
+        return {};
+    }
+    created.window = dynamic_cast<COleControl*>(created.dispatch.get());
+    if (!created.window) {
+        *error = "the object made for the control's class is not a control";
+        return {};
+    }
+    return created;
+}
+
+std::string DescribeTypeLibrary(IDispatch* control, std::string* error) {
+    const auto info = ole::ComPtr<IDispatch>(control).As<IProvideClassInfo>();
+    ole::ComPtr<ITypeInfo> type;
+    ole::ComPtr<ITypeLib> library;
+    UINT index = 0;
+    HRESULT hr = info ? info->GetClassInfo(type.Out()) : E_NOINTERFACE;
+    if (SUCCEEDED(hr)) hr = type->GetContainingTypeLib(library.Out(), &index);
+    if (FAILED(hr)) {
+        *error = "the control describes no type library: " + ole::DescribeHResult(hr);
+        return {};
+    }
+    return ole::PrintTypeLibrary(library->GetLibrary());
+}
+
+}  // namespace duvo::run

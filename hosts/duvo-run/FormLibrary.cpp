@@ -1,0 +1,373 @@
+#include "FormLibrary.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "Options.h"
+#include "lauxlib.h"
+#include "lua/Automation.h"
+#include "lua/Protected.h"
+#include "lua/RaiseError.h"
+#include "platform/gdi/GdiConstants.h"
+#include "platform/window/VirtualKeys.h"
+
+namespace duvo::run {
+namespace {
+
+using window::InputInjector;
+using window::Keys;
+using Button = window::InputInjector::Button;
+
+const char* const kFormType = "duvo-run form";
+
+// Pointer coordinates are kept well inside the int range, so that no window
+// arithmetic on them overflows.
+constexpr lua_Integer kCoordinateLimit = lua_Integer{1} << 30;
+constexpr lua_Integer kMaxDragSteps = 10000;
+
+struct NamedKey {
+    const char* name;
+    UINT vk;
+};
+
+const NamedKey kKeyNames[] = {
+    {"Backspace", VK_BACK}, {"Tab", VK_TAB},      {"Enter", VK_RETURN},    {"Return", VK_RETURN},
+    {"Shift", VK_SHIFT},    {"Ctrl", VK_CONTROL}, {"Control", VK_CONTROL}, {"Alt", VK_MENU},
+    {"Escape", VK_ESCAPE},  {"Space", VK_SPACE},  {"PageUp", VK_PRIOR},    {"PageDown", VK_NEXT},
+    {"End", VK_END},        {"Home", VK_HOME},    {"Left", VK_LEFT},       {"Up", VK_UP},
+    {"Right", VK_RIGHT},    {"Down", VK_DOWN},    {"Insert", VK_INSERT},   {"Delete", VK_DELETE},
+};
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[k]) != lower(b[k])) return false;
+    }
+    return true;
+}
+
+// The name of the running method, the first upvalue of every method.
+const char* MethodName(lua_State* L) { return lua_tostring(L, lua_upvalueindex(1)); }
+
+HeadlessContainer& Self(lua_State* L) {
+    auto** self = static_cast<HeadlessContainer**>(luaL_testudata(L, 1, kFormType));
+    if (!self) {
+        const char* name = MethodName(L);
+        lua::RaiseError(L, "%s: call it as form:%s(...)", name, name);
+    }
+    return **self;
+}
+
+int Coordinate(lua_State* L, int index) {
+    const lua_Integer v = luaL_checkinteger(L, index);
+    if (v <= -kCoordinateLimit || v >= kCoordinateLimit) {
+        lua::RaiseError(L, "%s: coordinate %I out of range", MethodName(L), static_cast<LUAI_UACINT>(v));
+    }
+    return static_cast<int>(v);
+}
+
+CPoint Point(lua_State* L, int index) { return CPoint(Coordinate(L, index), Coordinate(L, index + 1)); }
+
+Button ButtonAt(lua_State* L, int index) {
+    if (lua_isnoneornil(L, index)) return Button::Left;
+    const char* name = luaL_checkstring(L, index);
+    if (SameName(name, "left")) return Button::Left;
+    if (SameName(name, "right")) return Button::Right;
+    if (SameName(name, "middle")) return Button::Middle;
+    lua::RaiseError(L, "%s: unknown button '%s' (left, right or middle)", MethodName(L), name);
+}
+
+Keys KeysAt(lua_State* L, int index) {
+    if (lua_isnoneornil(L, index)) return window::kNoKeys;
+    std::string_view text = luaL_checkstring(L, index);
+    Keys keys = window::kNoKeys;
+    while (!text.empty()) {
+        const std::size_t plus = text.find('+');
+        const std::string_view name = text.substr(0, plus);
+        if (SameName(name, "shift")) {
+            keys = keys | window::kShift;
+        } else if (SameName(name, "ctrl") || SameName(name, "control")) {
+            keys = keys | window::kControl;
+        } else if (SameName(name, "alt")) {
+            keys = keys | window::kAlt;
+        } else {
+            const std::string copy(name);
+            lua::RaiseError(L, "%s: unknown modifier key '%s' (shift, ctrl or alt)", MethodName(L),
+                            copy.c_str());
+        }
+        text = plus == std::string_view::npos ? std::string_view() : text.substr(plus + 1);
+    }
+    return keys;
+}
+
+UINT KeyAt(lua_State* L, int index) {
+    if (lua_type(L, index) == LUA_TNUMBER) {
+        const lua_Integer vk = luaL_checkinteger(L, index);
+        if (vk < 1 || vk > 254)
+            lua::RaiseError(L, "%s: no virtual key %I", MethodName(L), static_cast<LUAI_UACINT>(vk));
+        return static_cast<UINT>(vk);
+    }
+    const char* name = luaL_checkstring(L, index);
+    const std::size_t length = std::strlen(name);
+    if (length == 1 && ((name[0] >= '0' && name[0] <= '9') || (name[0] >= 'A' && name[0] <= 'Z') ||
+                        (name[0] >= 'a' && name[0] <= 'z'))) {
+        return static_cast<UINT>(name[0] >= 'a' ? name[0] - 'a' + 'A' : name[0]);
+    }
+    for (const NamedKey& key : kKeyNames) {
+        if (SameName(name, key.name)) return key.vk;
+    }
+    if ((name[0] == 'F' || name[0] == 'f') && length >= 2 && length <= 3) {
+        const int n = std::atoi(name + 1);
+        if (n >= 1 && n <= 12 && std::to_string(n) == name + 1) return VK_F1 + static_cast<UINT>(n - 1);
+    }
+    lua::RaiseError(L, "%s: unknown key '%s'", MethodName(L), name);
+}
+
+// Runs work, which may fire events, as a call out of the script: handlers
+// run meanwhile and the first error one raised fails this method.
+template <class F>
+void Out(lua_State* L, F&& work) {
+    lua::CallOut(L, std::forward<F>(work));
+}
+
+int Paint(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    Out(L, [&] { c.Paint(); });
+    return 0;
+}
+
+int Png(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const std::string path = luaL_checkstring(L, 2);
+    std::string error;
+    bool written = false;
+    Out(L, [&] { written = c.WritePng(path, &error); });
+    if (!written) lua::RaiseError(L, "png: %s", error.c_str());
+    return 0;
+}
+
+int Trace(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const std::string path = luaL_checkstring(L, 2);
+    std::string error;
+    if (!c.WriteTrace(path, &error)) lua::RaiseError(L, "trace: %s", error.c_str());
+    return 0;
+}
+
+int Pixel(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const CPoint p = Point(L, 2);
+    COLORREF color = CLR_INVALID;
+    Out(L, [&] { color = c.Pixel(p.x, p.y); });
+    if (color == CLR_INVALID) {
+        lua_pushnil(L);
+    } else {
+        lua_pushinteger(L, static_cast<lua_Integer>(color));
+    }
+    return 1;
+}
+
+int Size(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    lua_pushinteger(L, c.Width());
+    lua_pushinteger(L, c.Height());
+    return 2;
+}
+
+int Resize(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const lua_Integer w = luaL_checkinteger(L, 2);
+    const lua_Integer h = luaL_checkinteger(L, 3);
+    if (!IsValidSize(w, h)) {
+        lua::RaiseError(L,
+                        "resize: no form of %I x %I pixels (each side 1 to 65536, at most 134217728 in all)",
+                        static_cast<LUAI_UACINT>(w), static_cast<LUAI_UACINT>(h));
+    }
+    Out(L, [&] { c.Resize(static_cast<int>(w), static_cast<int>(h)); });
+    return 0;
+}
+
+int Move(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const CPoint p = Point(L, 2);
+    c.Hands().Move(p, KeysAt(L, 4));
+    return 0;
+}
+
+int Press(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const CPoint p = Point(L, 2);
+    const Button b = ButtonAt(L, 4);
+    c.Hands().Press(b, p, KeysAt(L, 5));
+    return 0;
+}
+
+int Release(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const CPoint p = Point(L, 2);
+    const Button b = ButtonAt(L, 4);
+    c.Hands().Release(b, p, KeysAt(L, 5));
+    return 0;
+}
+
+int Click(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const CPoint p = Point(L, 2);
+    const Button b = ButtonAt(L, 4);
+    c.Hands().Click(b, p, KeysAt(L, 5));
+    return 0;
+}
+
+int DoubleClick(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const CPoint p = Point(L, 2);
+    c.Hands().DoubleClick(p, KeysAt(L, 4));
+    return 0;
+}
+
+int Drag(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const CPoint from = Point(L, 2);
+    const CPoint to = Point(L, 4);
+    const lua_Integer steps = luaL_optinteger(L, 6, 1);
+    if (steps < 1 || steps > kMaxDragSteps) {
+        lua::RaiseError(L, "drag: %I steps (1 to %I)", static_cast<LUAI_UACINT>(steps),
+                        static_cast<LUAI_UACINT>(kMaxDragSteps));
+    }
+    c.Hands().Drag(Button::Left, from, to, static_cast<int>(steps), KeysAt(L, 7));
+    return 0;
+}
+
+int KeyDown(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const UINT vk = KeyAt(L, 2);
+    c.Hands().KeyDown(vk, KeysAt(L, 3));
+    return 0;
+}
+
+int KeyUp(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const UINT vk = KeyAt(L, 2);
+    c.Hands().KeyUp(vk, KeysAt(L, 3));
+    return 0;
+}
+
+int Key(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const UINT vk = KeyAt(L, 2);
+    c.Hands().KeyPress(vk, KeysAt(L, 3));
+    return 0;
+}
+
+int Wait(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const lua_Integer ms = luaL_checkinteger(L, 2);
+    if (ms < 0) lua::RaiseError(L, "wait: %I milliseconds", static_cast<LUAI_UACINT>(ms));
+    c.Hands().Wait(static_cast<std::uint64_t>(ms));
+    return 0;
+}
+
+int RunQueue(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    Out(L, [&] { c.Run(); });
+    return 0;
+}
+
+int Time(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    std::uint64_t now = 0;
+    Out(L, [&] { now = c.Now(); });
+    lua_pushinteger(L, static_cast<lua_Integer>(now));
+    return 1;
+}
+
+int Save(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    std::vector<BYTE> state;
+    Out(L, [&] { state = c.SaveState(); });
+    lua_pushlstring(L, reinterpret_cast<const char*>(state.data()), state.size());
+    return 1;
+}
+
+int Load(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    std::size_t length = 0;
+    const char* bytes = luaL_checklstring(L, 2, &length);
+    const std::span<const BYTE> state(reinterpret_cast<const BYTE*>(bytes), length);
+    std::string error;
+    bool loaded = false;
+    Out(L, [&] { loaded = c.LoadState(state, &error); });
+    if (!loaded) lua::RaiseError(L, "load: %s", error.c_str());
+    lua::PushObject(L, c.Control());
+    lua_pushvalue(L, -1);
+    lua_setglobal(L, "ctl");
+    return 1;
+}
+
+int Rgb(lua_State* L) {
+    lua_Integer value = 0;
+    for (int k = 0; k < 3; ++k) {
+        const lua_Integer v = luaL_checkinteger(L, k + 1);
+        if (v < 0 || v > 255) luaL_argerror(L, k + 1, "0 to 255 expected");
+        value |= v << (8 * k);
+    }
+    lua_pushinteger(L, value);
+    return 1;
+}
+
+int FormToString(lua_State* L) {
+    HeadlessContainer& c = **static_cast<HeadlessContainer**>(luaL_checkudata(L, 1, kFormType));
+    lua_pushfstring(L, "form %dx%d", c.Width(), c.Height());
+    return 1;
+}
+
+const luaL_Reg kMethods[] = {
+    {"paint", &lua::Protected<&Paint>},
+    {"png", &lua::Protected<&Png>},
+    {"trace", &lua::Protected<&Trace>},
+    {"pixel", &lua::Protected<&Pixel>},
+    {"size", &lua::Protected<&Size>},
+    {"resize", &lua::Protected<&Resize>},
+    {"move", &lua::Protected<&Move>},
+    {"press", &lua::Protected<&Press>},
+    {"release", &lua::Protected<&Release>},
+    {"click", &lua::Protected<&Click>},
+    {"dblclick", &lua::Protected<&DoubleClick>},
+    {"drag", &lua::Protected<&Drag>},
+    {"keydown", &lua::Protected<&KeyDown>},
+    {"keyup", &lua::Protected<&KeyUp>},
+    {"key", &lua::Protected<&Key>},
+    {"wait", &lua::Protected<&Wait>},
+    {"run", &lua::Protected<&RunQueue>},
+    {"time", &lua::Protected<&Time>},
+    {"save", &lua::Protected<&Save>},
+    {"load", &lua::Protected<&Load>},
+};
+
+}  // namespace
+
+void OpenForm(lua_State* L, HeadlessContainer& container) {
+    auto** self = static_cast<HeadlessContainer**>(lua_newuserdatauv(L, sizeof(HeadlessContainer*), 0));
+    *self = &container;
+    if (luaL_newmetatable(L, kFormType)) {
+        lua_createtable(L, 0, static_cast<int>(std::size(kMethods)));
+        for (const luaL_Reg& method : kMethods) {
+            lua_pushstring(L, method.name);
+            lua_pushcclosure(L, method.func, 1);
+            lua_setfield(L, -2, method.name);
+        }
+        lua_setfield(L, -2, "__index");
+        lua_pushcfunction(L, &FormToString);
+        lua_setfield(L, -2, "__tostring");
+        lua_pushliteral(L, "the form");
+        lua_setfield(L, -2, "__metatable");
+    }
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "form");
+    lua_pushcfunction(L, &Rgb);
+    lua_setglobal(L, "rgb");
+}
+
+}  // namespace duvo::run

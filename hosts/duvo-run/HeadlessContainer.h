@@ -1,0 +1,97 @@
+// The headless container: one form of a given size on the headless display,
+// holding one control made by the module's class factory and covering the
+// whole form, as an application's form holds a control.
+//
+// Input is a script (InputInjector): actions and waits are scripted at the
+// script's time and reach the control only when the queue runs (Run), all in
+// order, through the window system's loop, so that a drag started by a press
+// sees the moves and the release that follow it. Everything that paints or
+// reads the form runs the queue first.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ControlFactory.h"
+#include "platform/window/Form.h"
+#include "platform/window/HeadlessDisplay.h"
+#include "platform/window/InputInjector.h"
+#include "platform/window/WindowSystem.h"
+
+namespace duvo::gdi {
+class Recorder;
+}
+
+namespace duvo::run {
+
+class HeadlessContainer {
+public:
+    // A form of width x height pixels (IsValidSize) with a new control on it.
+    // Failed() tells when the control could not be made.
+    HeadlessContainer(int width, int height);
+    HeadlessContainer(const HeadlessContainer&) = delete;
+    HeadlessContainer& operator=(const HeadlessContainer&) = delete;
+    ~HeadlessContainer();
+
+    bool Failed() const { return !m_control.dispatch; }
+    const std::string& Error() const { return m_error; }
+
+    // The control's automation object.
+    IDispatch* Control() const { return m_control.dispatch.get(); }
+    // Called with the new control each time one takes the place of the old.
+    void OnControlChanged(std::function<void(IDispatch*)> listener) { m_onChanged = std::move(listener); }
+
+    // The hands that script input on the form (form coordinates, which are
+    // the control's: it covers the form from (0, 0)).
+    window::InputInjector& Hands() { return m_hands; }
+    // Delivers every scripted action and wait, and everything they cause
+    // (events, paints), until nothing is left; the clock ends at the end of
+    // the last wait.
+    void Run();
+    // Runs the queue, then repaints the control whole while recording every
+    // drawing call of that paint, the trace kept for WriteTrace.
+    void Paint();
+
+    // FALSE with the reason in *error when the file cannot be written.
+    bool WritePng(const std::string& path, std::string* error);
+    // The drawing calls of the last Paint, one line each (gdi/Recorder.h);
+    // empty before the first.
+    bool WriteTrace(const std::string& path, std::string* error);
+    // The form's colour at (x, y) after running the queue, or CLR_INVALID
+    // outside the form.
+    COLORREF Pixel(int x, int y);
+    int Width() const;
+    int Height() const;
+    // New size of the form and the control (IsValidSize); runs the queue.
+    void Resize(int width, int height);
+    // The clock after running the queue, in milliseconds.
+    std::uint64_t Now();
+
+    // The control's persisted property set, after running the queue.
+    std::vector<BYTE> SaveState();
+    // A fresh control from the factory, loaded from state, takes the old
+    // one's place on the form. False with the reason in *error, the old
+    // control staying, when the bytes are no property set or a window is
+    // handling a message.
+    bool LoadState(std::span<const BYTE> state, std::string* error);
+
+private:
+    // Puts a control on the form: its window covers it and has the focus.
+    void Place(const CreatedControl& control);
+    void Remove();
+
+    window::HeadlessDisplay m_display;
+    window::WindowSystem m_system{m_display};
+    window::Form m_form;
+    window::InputInjector m_hands{m_display, m_form};
+    CreatedControl m_control;
+    std::shared_ptr<gdi::Recorder> m_trace;
+    std::function<void(IDispatch*)> m_onChanged;
+    std::string m_error;
+};
+
+}  // namespace duvo::run

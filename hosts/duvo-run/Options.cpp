@@ -1,0 +1,123 @@
+#include "Options.h"
+
+#include "platform/gdi/Surface.h"
+
+namespace duvo::run {
+
+const char* const kUsage =
+    "Usage: duvo-run [options] SCRIPT.lua [args...]\n"
+    "\n"
+    "Runs a host script (Lua 5.4) against one planning chart control on a\n"
+    "headless form. The script sees the control as the global `ctl` and the\n"
+    "form as `form`; its arguments are in `arg` (arg[0] is the script).\n"
+    "\n"
+    "Options:\n"
+    "  --size WxH     size of the form in pixels (default 800x500)\n"
+    "  --png FILE     paint the control and write the form as a PNG at the end\n"
+    "  --trace FILE   paint the control and write the trace of that paint at the end\n"
+    "  --events       print every event the control fires, one line each\n"
+    "  --typelib      print the control's type information and exit\n"
+    "  --help         print this text and exit\n"
+    "\n"
+    "Exit status: 0 when the script ends normally; 1 on a script error or a\n"
+    "failed call, with the message (file:line: message) on standard error;\n"
+    "2 on a wrong command line.\n";
+
+namespace {
+
+bool ParseSide(const std::string& text, long long* side) {
+    if (text.empty() || text.size() > 6) return false;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    *side = value;
+    return true;
+}
+
+}  // namespace
+
+bool IsValidSize(long long width, long long height) {
+    return width >= 1 && height >= 1 && width <= gdi::Surface::kMaxSide && height <= gdi::Surface::kMaxSide &&
+           width * height <= gdi::Surface::kMaxPixels;
+}
+
+bool ParseSize(const std::string& text, int* width, int* height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    long long w = 0;
+    long long h = 0;
+    if (!ParseSide(text.substr(0, x), &w) || !ParseSide(text.substr(x + 1), &h) || !IsValidSize(w, h)) {
+        return false;
+    }
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::string* error) {
+    Options o;
+    std::size_t k = 0;
+    // The value of an option given as "--name=value" or "--name value".
+    auto value = [&](const std::string& arg, const std::string& name, std::string* out) {
+        if (arg == name) {
+            if (k + 1 >= argv.size()) {
+                *error = name + " needs a value";
+                return false;
+            }
+            *out = argv[++k];
+            return true;
+        }
+        *out = arg.substr(name.size() + 1);
+        if (out->empty()) {
+            *error = name + " needs a value";
+            return false;
+        }
+        return true;
+    };
+    auto is = [](const std::string& arg, const std::string& name) {
+        return arg == name || arg.rfind(name + "=", 0) == 0;
+    };
+    for (; k < argv.size(); ++k) {
+        const std::string& arg = argv[k];
+        if (arg == "--") {
+            ++k;
+            break;
+        }
+        if (arg.empty() || arg[0] != '-' || arg == "-") break;
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--events") {
+            o.events = true;
+        } else if (arg == "--typelib") {
+            o.typelib = true;
+        } else if (is(arg, "--size")) {
+            if (!value(arg, "--size", &v)) return std::nullopt;
+            if (!ParseSize(v, &o.width, &o.height)) {
+                *error = "--size takes WxH, each side 1 to 65536 pixels and at most 134217728 in all, not '" +
+                         v + "'";
+                return std::nullopt;
+            }
+        } else if (is(arg, "--png")) {
+            if (!value(arg, "--png", &o.png)) return std::nullopt;
+        } else if (is(arg, "--trace")) {
+            if (!value(arg, "--trace", &o.trace)) return std::nullopt;
+        } else {
+            *error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    if (k < argv.size()) {
+        o.script = argv[k];
+        o.args.assign(argv.begin() + static_cast<std::ptrdiff_t>(k) + 1, argv.end());
+    }
+    if (o.script.empty() && !o.help && !o.typelib) {
+        *error = "no script given";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace duvo::run

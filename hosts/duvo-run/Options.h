@@ -1,0 +1,37 @@
+// The command line of duvo-run:
+//   duvo-run [options] SCRIPT.lua [args...]
+// Options come before the script; everything after the script is the
+// script's own arguments. "--" ends the options.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace duvo::run {
+
+struct Options {
+    int width = 800;  // the form's client size, pixels
+    int height = 500;
+    std::string png;    // snapshot at the end, when not empty
+    std::string trace;  // trace of the final paint, when not empty
+    bool events = false;
+    bool typelib = false;
+    bool help = false;
+    std::string script;
+    std::vector<std::string> args;
+};
+
+// The options, or nothing with the reason in *error.
+std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::string* error);
+
+// "WxH" with each side 1 .. 65536 pixels and at most 2^27 pixels in all (the
+// largest raster a form can have); false otherwise.
+bool ParseSize(const std::string& text, int* width, int* height);
+// Whether a form of that size can have pixels (the same limits).
+bool IsValidSize(long long width, long long height);
+
+// The text of --help.
+extern const char* const kUsage;
+
+}  // namespace duvo::run

@@ -1,0 +1,24 @@
+// duvo-run, the headless container: one planning chart control on a form
+// without a screen, driven by a host script. See Options.h and FormLibrary.h.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "ScriptRunner.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = duvo::run::ParseOptions(args, &error);
+    if (!options) {
+        std::fprintf(stderr, "duvo-run: %s\nTry 'duvo-run --help'.\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(duvo::run::kUsage, stdout);
+        return 0;
+    }
+    if (options->typelib) return duvo::run::PrintTypeLibrary();
+    return duvo::run::RunScript(*options);
+}
