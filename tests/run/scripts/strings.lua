@@ -17,8 +17,5 @@ ctl.iniAfficheGroupe = false
 ctl:AddItem(10, "\u{C9}quipe Lef\u{E8}vre", "", 0xFFFFFF)
 ctl:AddItem(20, "Four \u{2192} n\u{B0}2", "", 0xFFFFFF)
 ctl:AddPlage(1, 501, "Fen\u{EA}tres \u{2713}", "", 0x800000, 0, 10, "20050503", "20050506")
-ole.on(ctl, "Save", function(id, item, lib)
-    saved = lib
-end)
 form:paint()
 form:trace(arg[1])
