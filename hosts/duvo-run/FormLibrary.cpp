@@ -1,5 +1,6 @@
 #include "FormLibrary.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -125,16 +126,9 @@ UINT KeyAt(lua_State* L, int index) {
     lua::RaiseError(L, "%s: unknown key '%s'", MethodName(L), name);
 }
 
-// Runs work, which may fire events, as a call out of the script: handlers
-// run meanwhile and the first error one raised fails this method.
-template <class F>
-void Out(lua_State* L, F&& work) {
-    lua::CallOut(L, std::forward<F>(work));
-}
-
 int Paint(lua_State* L) {
     HeadlessContainer& c = Self(L);
-    Out(L, [&] { c.Paint(); });
+    lua::CallOut(L, [&] { c.Paint(); });
     return 0;
 }
 
@@ -143,7 +137,7 @@ int Png(lua_State* L) {
     const std::string path = luaL_checkstring(L, 2);
     std::string error;
     bool written = false;
-    Out(L, [&] { written = c.WritePng(path, &error); });
+    lua::CallOut(L, [&] { written = c.WritePng(path, &error); });
     if (!written) lua::RaiseError(L, "png: %s", error.c_str());
     return 0;
 }
@@ -160,7 +154,7 @@ int Pixel(lua_State* L) {
     HeadlessContainer& c = Self(L);
     const CPoint p = Point(L, 2);
     COLORREF color = CLR_INVALID;
-    Out(L, [&] { color = c.Pixel(p.x, p.y); });
+    lua::CallOut(L, [&] { color = c.Pixel(p.x, p.y); });
     if (color == CLR_INVALID) {
         lua_pushnil(L);
     } else {
@@ -185,7 +179,7 @@ int Resize(lua_State* L) {
                         "resize: no form of %I x %I pixels (each side 1 to 65536, at most 134217728 in all)",
                         static_cast<LUAI_UACINT>(w), static_cast<LUAI_UACINT>(h));
     }
-    Out(L, [&] { c.Resize(static_cast<int>(w), static_cast<int>(h)); });
+    lua::CallOut(L, [&] { c.Resize(static_cast<int>(w), static_cast<int>(h)); });
     return 0;
 }
 
@@ -271,14 +265,14 @@ int Wait(lua_State* L) {
 
 int RunQueue(lua_State* L) {
     HeadlessContainer& c = Self(L);
-    Out(L, [&] { c.Run(); });
+    lua::CallOut(L, [&] { c.Run(); });
     return 0;
 }
 
 int Time(lua_State* L) {
     HeadlessContainer& c = Self(L);
     std::uint64_t now = 0;
-    Out(L, [&] { now = c.Now(); });
+    lua::CallOut(L, [&] { now = c.Now(); });
     lua_pushinteger(L, static_cast<lua_Integer>(now));
     return 1;
 }
@@ -286,7 +280,7 @@ int Time(lua_State* L) {
 int Save(lua_State* L) {
     HeadlessContainer& c = Self(L);
     std::vector<BYTE> state;
-    Out(L, [&] { state = c.SaveState(); });
+    lua::CallOut(L, [&] { state = c.SaveState(); });
     lua_pushlstring(L, reinterpret_cast<const char*>(state.data()), state.size());
     return 1;
 }
@@ -298,7 +292,7 @@ int Load(lua_State* L) {
     const std::span<const BYTE> state(reinterpret_cast<const BYTE*>(bytes), length);
     std::string error;
     bool loaded = false;
-    Out(L, [&] { loaded = c.LoadState(state, &error); });
+    lua::CallOut(L, [&] { loaded = c.LoadState(state, &error); });
     if (!loaded) lua::RaiseError(L, "load: %s", error.c_str());
     lua::PushObject(L, c.Control());
     lua_pushvalue(L, -1);

@@ -3,6 +3,7 @@
 // converts the arguments to variants and fires them to every sink advised on
 // _DDUVOEvents, synchronously: a sink's handler runs, and may call back into
 // the control, before FireEvent returns.
+#include <type_traits>
 #include <variant>
 
 #include "model/DUVOCtrl.h"
