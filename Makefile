@@ -4,6 +4,8 @@
 BUILD_TYPE ?= Asan
 BUILD_DIR ?= build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)
 JOBS ?= $(shell nproc)
+# cmake runs make below this one; keep it from announcing every directory.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build test check-format format lint run bench clean
 
