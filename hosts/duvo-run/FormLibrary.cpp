@@ -16,7 +16,6 @@
 namespace duvo::run {
 namespace {
 
-using window::InputInjector;
 using window::Keys;
 using Button = window::InputInjector::Button;
 

@@ -44,7 +44,8 @@ void COleControl::InvalidateControl(const CRect* rect, BOOL erase) {
         InvalidateRect(rect, erase);
         return;
     }
-    Invalidation& pending = m_pending ? *m_pending : m_pending.emplace();
+    if (!m_pending) m_pending = Invalidation{};
+    Invalidation& pending = *m_pending;
     pending.erase = pending.erase || erase;
     if (!rect) {
         pending.wholeControl = TRUE;
