@@ -111,3 +111,31 @@ TEST(Examples, EnregistrementDeletesTheRefusedBarInsideTheSaveHandler) {
         EXPECT_NE(image->GetColor(150 + k * 47 + 30, 101), RGB(34, 120, 60)) << "no Portail on day " << k;
     }
 }
+
+TEST(Examples, GesturesPlaysASessionAndTheHostHearsEachEvent) {
+    const Result r = RunDuvo({Example("gestures.lua")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> expected = {
+        "-- stretch",
+        "MovePlage(501, 10, 20050503000000, 20050507000000)",
+        "-- Escape",
+        "MovePlage(501, 10, 20050503000000, 20050507000000)",
+        "-- to another row",
+        "MovePlage(501, 20, 20050503000000, 20050507000000)",
+        "-- creation",
+        "MovePlage(900, 20, 20050506000000, 20050508000000)",
+        "Save(501, 20, Escalier, Commande 1047, 20050503000000, 20050507000000, 1073860, 0)",
+        "Save(900, 20, Nouvelle, Ajout\xC3\xA9"
+        "e \xC3\xA0 la souris, 20050506000000, 20050508000000, 9845910, 0)",
+        "-- creation given up",
+        "-- groups",
+        "item 30 shown: false",
+        "item 30 shown: true",
+        "-- double click",
+        "PlageSelec(70000)",
+        "-- Delete",
+        "DeletePlage(4464)",
+        "DeletePlage(-25536)",
+    };
+    EXPECT_EQ(Lines(r.out), expected);
+}
