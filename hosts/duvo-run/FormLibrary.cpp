@@ -189,27 +189,13 @@ int Move(lua_State* L) {
     return 0;
 }
 
-int Press(lua_State* L) {
+// form:press, form:release and form:click: (x, y [, button [, keys]]).
+template <void (window::InputInjector::*Action)(Button, CPoint, Keys)>
+int ButtonAction(lua_State* L) {
     HeadlessContainer& c = Self(L);
     const CPoint p = Point(L, 2);
     const Button b = ButtonAt(L, 4);
-    c.Hands().Press(b, p, KeysAt(L, 5));
-    return 0;
-}
-
-int Release(lua_State* L) {
-    HeadlessContainer& c = Self(L);
-    const CPoint p = Point(L, 2);
-    const Button b = ButtonAt(L, 4);
-    c.Hands().Release(b, p, KeysAt(L, 5));
-    return 0;
-}
-
-int Click(lua_State* L) {
-    HeadlessContainer& c = Self(L);
-    const CPoint p = Point(L, 2);
-    const Button b = ButtonAt(L, 4);
-    c.Hands().Click(b, p, KeysAt(L, 5));
+    (c.Hands().*Action)(b, p, KeysAt(L, 5));
     return 0;
 }
 
@@ -324,9 +310,9 @@ const luaL_Reg kMethods[] = {
     {"size", &lua::Protected<&Size>},
     {"resize", &lua::Protected<&Resize>},
     {"move", &lua::Protected<&Move>},
-    {"press", &lua::Protected<&Press>},
-    {"release", &lua::Protected<&Release>},
-    {"click", &lua::Protected<&Click>},
+    {"press", &lua::Protected<&ButtonAction<&window::InputInjector::Press>>},
+    {"release", &lua::Protected<&ButtonAction<&window::InputInjector::Release>>},
+    {"click", &lua::Protected<&ButtonAction<&window::InputInjector::Click>>},
     {"dblclick", &lua::Protected<&DoubleClick>},
     {"drag", &lua::Protected<&Drag>},
     {"keydown", &lua::Protected<&KeyDown>},
