@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "FloorArithmetic.h"
+#include "platform/base/IntegerArithmetic.h"
 
-using duvo::calendar::FloorDiv;
-using duvo::calendar::FloorMod;
+using duvo::FloorDiv;
+using duvo::FloorMod;
 
 namespace {
 

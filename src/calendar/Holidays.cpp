@@ -1,10 +1,10 @@
 #include "Holidays.h"
 
 #include "DateChaine.h"
-#include "FloorArithmetic.h"
+#include "platform/base/IntegerArithmetic.h"
 
-using duvo::calendar::FloorDiv;
-using duvo::calendar::FloorMod;
+using duvo::FloorDiv;
+using duvo::FloorMod;
 
 namespace {
 

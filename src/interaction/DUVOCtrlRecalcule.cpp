@@ -11,24 +11,13 @@
 
 #include "calendar/DateChaine.h"
 #include "model/PlageTracker.h"
+#include "platform/base/IntegerArithmetic.h"
 
 namespace {
 
 // Pixel arithmetic is done in 64 bits: rectangle edges, margin, header and
 // scroll offset may each be anywhere in the 32-bit range.
 using Pixels = std::int64_t;
-
-// The largest integer not above a / b, for b >= 1.
-Pixels DivisionPlancher(Pixels a, Pixels b) {
-    Pixels q = a / b;
-    if (a % b < 0) --q;
-    return q;
-}
-
-int VersInt(Pixels v) {
-    return static_cast<int>(
-        std::clamp<Pixels>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -75,7 +64,7 @@ void CDUVOCtrl::RecalculePlage(CRect R, int i) {
     const Pixels s = static_cast<Pixels>(m_scrollBar.GetScrollPos()) * H;
 
     const Pixels wpx = std::llabs(static_cast<Pixels>(R.left) - R.right);
-    const Pixels c0 = DivisionPlancher(static_cast<Pixels>(R.left) - L, w);
+    const Pixels c0 = duvo::FloorDiv<Pixels>(static_cast<Pixels>(R.left) - L, w);
     const Pixels n = Arrondi(static_cast<float>(wpx) / static_cast<float>(w));
     const Pixels c1 = c0 + n;
 
@@ -102,9 +91,9 @@ void CDUVOCtrl::RecalculePlage(CRect R, int i) {
     }
 
     CDateJulienne jour = DateFromChaine(iniPremierJour);
-    jour.AddJours(VersInt(c0));
+    jour.AddJours(duvo::SaturateToInt32(c0));
     m_plageCourante.DateDebut = jour.Format("%Y%m%d000000");
-    jour.AddJours(VersInt(c1 - c0 - 1));
+    jour.AddJours(duvo::SaturateToInt32(c1 - c0 - 1));
     m_plageCourante.DateFin = jour.Format("%Y%m%d000000");
 
     if (m_plageCourante.pTracker) m_plageCourante.pTracker->m_rect = R;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "model/ModuleValues.h"
+#include "platform/base/IntegerArithmetic.h"
 
 namespace {
 
@@ -12,18 +12,11 @@ namespace {
 // properties and may be anywhere in the 32-bit range.
 using Pixels = std::int64_t;
 
-LONG ToLong(Pixels v) {
-    return static_cast<LONG>(
-        std::clamp<Pixels>(v, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
-}
-
 // Snaps an offset d from a base line to the nearer multiple of the step u
 // (u >= 1): with q the largest multiple of u not above d and r = d - q, q
 // when r < u / 2 (integer half), else q + u. Half-way goes to q + u.
 Pixels Snap(Pixels d, Pixels u) {
-    Pixels q = d / u;
-    if (d % u < 0) --q;
-    q *= u;
+    const Pixels q = duvo::FloorDiv(d, u) * u;
     return d - q < u / 2 ? q : q + u;
 }
 
@@ -101,10 +94,10 @@ void CPlageTracker::AdjustRect(int handle, RECT* rect) {
         default:
             return;
     }
-    rect->left = ToLong(left);
-    rect->top = ToLong(top);
-    rect->right = ToLong(right);
-    rect->bottom = ToLong(bottom);
+    rect->left = duvo::SaturateToInt32(left);
+    rect->top = duvo::SaturateToInt32(top);
+    rect->right = duvo::SaturateToInt32(right);
+    rect->bottom = duvo::SaturateToInt32(bottom);
 }
 
 void CPlageTracker::OnChangedRect(const CRect&) {}

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/base/CRect.h"
+#include "platform/base/IntegerArithmetic.h"
 
 namespace duvo::gdi {
 
@@ -36,8 +37,6 @@ struct Box {
 };
 
 // A 64-bit value brought into the 32-bit range.
-inline LONG Clamp32(std::int64_t v) {
-    return static_cast<LONG>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
+inline LONG Clamp32(std::int64_t v) { return SaturateToInt32(v); }
 
 }  // namespace duvo::gdi
