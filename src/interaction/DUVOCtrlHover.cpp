@@ -6,14 +6,14 @@
 
 #include "model/DUVOCtrl.h"
 #include "model/PlageTracker.h"
-#include "module/Cursors.h"
 #include "platform/window/Cursor.h"
 #include "platform/window/ThreadInput.h"
+#include "resources/Cursors.h"
 
 namespace {
 
 void MontreCurseur(UINT id) {
-    ::SetCursor(::LoadCursor(&duvo::module::ModuleCursors(), MAKEINTRESOURCE(id)));
+    ::SetCursor(::LoadCursor(&duvo::resources::ModuleCursors(), MAKEINTRESOURCE(id)));
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "module/Resources.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/GdiConstants.h"
 #include "render/Geometry.h"
+#include "resources/Resources.h"
 
 namespace duvo::render {
 
@@ -127,7 +127,7 @@ void TraceSansGroupes(CDC& dc, const Rows& rows, ItemColumnRecords& rec) {
 class Boites {
 public:
     explicit Boites(CDC& dc) {
-        const module::ResourceHandle& module = module::FindResourceHandle();
+        const resources::ResourceHandle& module = resources::FindResourceHandle();
         module.LoadBitmap(m_plus, IDB_PLUS);
         module.LoadBitmap(m_moins, IDB_MOINS);
         m_memoire.CreateCompatibleDC(&dc);

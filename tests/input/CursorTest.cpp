@@ -5,12 +5,12 @@
 #include <array>
 #include <string>
 
-#include "module/Cursors.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
 #include "platform/window/Cursor.h"
 #include "platform/window/HeadlessDisplay.h"
 #include "platform/window/WindowSystem.h"
+#include "resources/Cursors.h"
 
 using duvo::window::Cursor;
 using Pixel = Cursor::Pixel;
@@ -54,8 +54,8 @@ TEST(Cursor, EveryShapeHasItsIdNameAndABlackHotSpot) {
         CPoint hotSpot;
     };
     const Row rows[] = {
-        {"202 of the module", duvo::module::LoadCursor(IDC_ETIREMENT), 202, "IDC_ETIREMENT", {15, 15}},
-        {"204 of the module", duvo::module::LoadCursor(IDC_CREATION), 204, "IDC_CREATION", {5, 4}},
+        {"202 of the module", duvo::resources::LoadCursor(IDC_ETIREMENT), 202, "IDC_ETIREMENT", {15, 15}},
+        {"204 of the module", duvo::resources::LoadCursor(IDC_CREATION), 204, "IDC_CREATION", {5, 4}},
         {"the arrow", LoadCursor(nullptr, IDC_ARROW), 32512, "IDC_ARROW", {0, 0}},
         {"the four-way move arrow", LoadCursor(nullptr, IDC_SIZEALL), 32646, "IDC_SIZEALL", {16, 16}},
         {"west-east", LoadCursor(nullptr, IDC_SIZEWE), 32644, "IDC_SIZEWE", {16, 16}},
@@ -76,7 +76,7 @@ TEST(Cursor, EveryShapeHasItsIdNameAndABlackHotSpot) {
 }
 
 TEST(Cursor, TheStretchShapeIsADoubleArrowCrossedByTwoBars) {
-    const std::vector<std::string> image = Image(*duvo::module::LoadCursor(IDC_ETIREMENT));
+    const std::vector<std::string> image = Image(*duvo::resources::LoadCursor(IDC_ETIREMENT));
     // The shaft: one black row from head tip to head tip.
     EXPECT_EQ(image[15], "  .#########################.   ");
     // The two bars, two pixels wide, seventeen rows high, white between.
@@ -93,7 +93,7 @@ TEST(Cursor, TheStretchShapeIsADoubleArrowCrossedByTwoBars) {
 }
 
 TEST(Cursor, TheCreationShapePointsUpAndLeftFromItsHotSpot) {
-    const std::vector<std::string> image = Image(*duvo::module::LoadCursor(IDC_CREATION));
+    const std::vector<std::string> image = Image(*duvo::resources::LoadCursor(IDC_CREATION));
     for (int y = 0; y < Cursor::kSide; ++y) {
         for (int x = 0; x < Cursor::kSide; ++x) {
             if (x < 4 || y < 3) {
@@ -113,11 +113,11 @@ TEST(Cursor, TheCreationShapePointsUpAndLeftFromItsHotSpot) {
 
 TEST(Cursor, LoadingByIdFindsOnlyWhatTheTableHolds) {
     EXPECT_EQ(LoadCursor(nullptr, MAKEINTRESOURCE(IDC_ETIREMENT)), nullptr) << "not a stock shape";
-    EXPECT_EQ(duvo::module::LoadCursor(kIdcArrow), nullptr) << "not a module shape";
-    EXPECT_EQ(duvo::module::LoadCursor(203), nullptr);
+    EXPECT_EQ(duvo::resources::LoadCursor(kIdcArrow), nullptr) << "not a module shape";
+    EXPECT_EQ(duvo::resources::LoadCursor(203), nullptr);
     EXPECT_EQ(LoadCursor(nullptr, "IDC_ARROW"), nullptr) << "names are not ids";
-    EXPECT_EQ(LoadCursor(&duvo::module::ModuleCursors(), MAKEINTRESOURCE(IDC_CREATION)),
-              duvo::module::LoadCursor(IDC_CREATION));
+    EXPECT_EQ(LoadCursor(&duvo::resources::ModuleCursors(), MAKEINTRESOURCE(IDC_CREATION)),
+              duvo::resources::LoadCursor(IDC_CREATION));
     EXPECT_EQ(LoadCursor(nullptr, IDC_ARROW), LoadCursor(nullptr, IDC_ARROW)) << "one handle per shape";
 }
 
@@ -150,9 +150,9 @@ TEST(Cursor, TheShownShapeIsTheThreadWindowSystems) {
     {
         duvo::window::WindowSystem system(display);
         EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW)) << "the arrow before any SetCursor";
-        EXPECT_EQ(SetCursor(duvo::module::LoadCursor(IDC_CREATION)), LoadCursor(nullptr, IDC_ARROW));
+        EXPECT_EQ(SetCursor(duvo::resources::LoadCursor(IDC_CREATION)), LoadCursor(nullptr, IDC_ARROW));
         EXPECT_EQ(GetCursor()->Name(), "IDC_CREATION");
-        EXPECT_EQ(SetCursor(nullptr), duvo::module::LoadCursor(IDC_CREATION));
+        EXPECT_EQ(SetCursor(nullptr), duvo::resources::LoadCursor(IDC_CREATION));
         EXPECT_EQ(GetCursor(), nullptr) << "no shape at all";
         {
             duvo::window::WindowSystem inner(display);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Planning.h"
-#include "module/Cursors.h"
 #include "platform/window/Cursor.h"
+#include "resources/Cursors.h"
 
 using namespace interaction_test;
 

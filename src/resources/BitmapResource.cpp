@@ -1,6 +1,6 @@
-#include "module/BitmapResource.h"
+#include "resources/BitmapResource.h"
 
-namespace duvo::module {
+namespace duvo::resources {
 
 std::vector<COLORREF> BitmapResource::Pixels() const {
     std::vector<COLORREF> pixels;
@@ -15,4 +15,4 @@ std::vector<COLORREF> BitmapResource::Pixels() const {
     return pixels;
 }
 
-}  // namespace duvo::module
+}  // namespace duvo::resources

@@ -1,9 +1,9 @@
-#include "module/Cursors.h"
+#include "resources/Cursors.h"
 
 #include <array>
 #include <string_view>
 
-namespace duvo::module {
+namespace duvo::resources {
 
 namespace {
 
@@ -107,4 +107,4 @@ const window::CursorTable& ModuleCursors() { return kTable; }
 
 HCURSOR LoadCursor(UINT id) { return ::LoadCursor(&kTable, MAKEINTRESOURCE(id)); }
 
-}  // namespace duvo::module
+}  // namespace duvo::resources

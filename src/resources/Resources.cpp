@@ -1,9 +1,9 @@
-#include "module/Resources.h"
+#include "resources/Resources.h"
 
 #include <array>
 #include <string_view>
 
-namespace duvo::module {
+namespace duvo::resources {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::span<const BitmapResource> ModuleBitmaps() { return kBitmaps; }
 
 const ResourceHandle& FindResourceHandle() { return kModule; }
 
-}  // namespace duvo::module
+}  // namespace duvo::resources

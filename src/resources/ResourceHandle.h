@@ -5,12 +5,12 @@
 
 #include <span>
 
-#include "module/BitmapResource.h"
 #include "platform/base/WinTypes.h"
+#include "resources/BitmapResource.h"
 
 class CBitmap;
 
-namespace duvo::module {
+namespace duvo::resources {
 
 class ResourceHandle {
 public:
@@ -28,4 +28,4 @@ private:
     std::span<const BitmapResource> m_bitmaps;
 };
 
-}  // namespace duvo::module
+}  // namespace duvo::resources

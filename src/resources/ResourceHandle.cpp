@@ -1,8 +1,8 @@
-#include "module/ResourceHandle.h"
+#include "resources/ResourceHandle.h"
 
 #include "platform/gdi/CBitmap.h"
 
-namespace duvo::module {
+namespace duvo::resources {
 
 const BitmapResource* ResourceHandle::FindBitmap(UINT id) const {
     for (const BitmapResource& b : m_bitmaps) {
@@ -18,4 +18,4 @@ BOOL ResourceHandle::LoadBitmap(CBitmap& bitmap, UINT id) const {
     return bitmap.CreateFromPixels(resource->Width(), resource->Height(), pixels.data());
 }
 
-}  // namespace duvo::module
+}  // namespace duvo::resources

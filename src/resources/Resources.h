@@ -10,15 +10,15 @@
 
 #include <span>
 
-#include "module/BitmapResource.h"
-#include "module/ResourceHandle.h"
 #include "platform/base/WinTypes.h"
+#include "resources/BitmapResource.h"
+#include "resources/ResourceHandle.h"
 
 constexpr UINT IDB_DUVO = 1;
 constexpr UINT IDB_PLUS = 206;
 constexpr UINT IDB_MOINS = 207;
 
-namespace duvo::module {
+namespace duvo::resources {
 
 // Every bitmap resource of the module, in id order.
 std::span<const BitmapResource> ModuleBitmaps();
@@ -26,4 +26,4 @@ std::span<const BitmapResource> ModuleBitmaps();
 // The handle of the module that holds the control's resources: this one.
 const ResourceHandle& FindResourceHandle();
 
-}  // namespace duvo::module
+}  // namespace duvo::resources

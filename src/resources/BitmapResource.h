@@ -10,7 +10,7 @@
 
 #include "platform/base/WinTypes.h"
 
-namespace duvo::module {
+namespace duvo::resources {
 
 struct PaletteEntry {
     char key;
@@ -50,4 +50,4 @@ private:
     }
 };
 
-}  // namespace duvo::module
+}  // namespace duvo::resources

@@ -4,14 +4,14 @@
 #include <set>
 
 #include "items/PixelArt.h"
-#include "module/Resources.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/Surface.h"
+#include "resources/Resources.h"
 
 using duvo::items::test::Art;
 using duvo::items::test::Legend;
 using duvo::items::test::Picture;
-using duvo::module::FindResourceHandle;
+using duvo::resources::FindResourceHandle;
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(ModuleResources, ToolboxImageIsPurpleOnGrey) {
 
 TEST(ModuleResources, EveryBitmapHasOneIdAndLoads) {
     std::set<UINT> ids;
-    for (const duvo::module::BitmapResource& b : duvo::module::ModuleBitmaps()) {
+    for (const duvo::resources::BitmapResource& b : duvo::resources::ModuleBitmaps()) {
         SCOPED_TRACE(b.id);
         EXPECT_TRUE(ids.insert(b.id).second) << "two bitmaps share an id";
         EXPECT_TRUE(b.WellFormed());
@@ -113,8 +113,8 @@ TEST(ModuleResources, LoadingRefusesAnUnknownIdAndAHeldBitmap) {
 }
 
 TEST(BitmapResource, WellFormedNeedsOneWidthAndKnownCharacters) {
-    using duvo::module::BitmapResource;
-    using duvo::module::PaletteEntry;
+    using duvo::resources::BitmapResource;
+    using duvo::resources::PaletteEntry;
     const PaletteEntry palette[] = {{'#', RGB(0, 0, 0)}, {'.', RGB(255, 255, 255)}};
     const PaletteEntry twice[] = {{'#', RGB(0, 0, 0)}, {'#', RGB(255, 255, 255)}};
     const std::string_view square[] = {"#.", ".#"};
@@ -143,9 +143,9 @@ TEST(BitmapResource, WellFormedNeedsOneWidthAndKnownCharacters) {
 }
 
 TEST(ResourceHandle, RefusesAMalformedBitmap) {
-    using duvo::module::BitmapResource;
-    using duvo::module::PaletteEntry;
-    using duvo::module::ResourceHandle;
+    using duvo::resources::BitmapResource;
+    using duvo::resources::PaletteEntry;
+    using duvo::resources::ResourceHandle;
     const PaletteEntry palette[] = {{'#', RGB(0, 0, 0)}};
     const std::string_view ragged[] = {"##", "#"};
     const BitmapResource bitmaps[] = {{7, ragged, palette}};

@@ -7,7 +7,7 @@
 //   IDC_CREATION   204  an arrow pointing up and to the left, hot spot (5, 4)
 //                       at its tip: while bar creation is armed
 //
-//     ::SetCursor(duvo::module::LoadCursor(IDC_CREATION));
+//     ::SetCursor(duvo::resources::LoadCursor(IDC_CREATION));
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -16,7 +16,7 @@
 constexpr UINT IDC_ETIREMENT = 202;
 constexpr UINT IDC_CREATION = 204;
 
-namespace duvo::module {
+namespace duvo::resources {
 
 // The module's cursor resources, for ::LoadCursor.
 const window::CursorTable& ModuleCursors();
@@ -25,4 +25,4 @@ const window::CursorTable& ModuleCursors();
 // id: ::LoadCursor(&ModuleCursors(), MAKEINTRESOURCE(id)).
 HCURSOR LoadCursor(UINT id);
 
-}  // namespace duvo::module
+}  // namespace duvo::resources
