@@ -17,6 +17,7 @@
 
 #include "platform/base/CPoint.h"
 #include "platform/base/WinTypes.h"
+#include "platform/kernel/Resources.h"
 
 class CDC;
 
@@ -79,12 +80,6 @@ std::span<const Cursor> StockCursors();
 // A shape as the control holds it: it names one of the constant cursors
 // above and stays valid for the program's life.
 using HCURSOR = const duvo::window::Cursor*;
-
-// A resource id carried in a name pointer, as the classic interfaces take
-// them.
-inline LPCTSTR MAKEINTRESOURCE(UINT id) { return reinterpret_cast<LPCTSTR>(static_cast<std::uintptr_t>(id)); }
-// Whether name is a resource id made by MAKEINTRESOURCE.
-inline bool IS_INTRESOURCE(LPCTSTR name) { return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0; }
 
 // Ids of the stock shapes.
 constexpr UINT kIdcArrow = 32512;     // the standard arrow
