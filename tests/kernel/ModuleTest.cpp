@@ -1,14 +1,12 @@
 // Modules loaded with LoadLibrary: references, the paths that name them,
 // their exports, and what is refused.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Module.h"
 
@@ -18,16 +16,6 @@ std::string FileName(HMODULE module) {
     char path[4096];
     return GetModuleFileName(module, path, sizeof path) ? path : "";
 }
-
-// A folder of its own under the test output folder, removed with it.
-struct Folder {
-    Folder() {
-        std::string pattern = std::string(std::getenv("DUVO_TEST_OUTPUT")) + "/module-XXXXXX";
-        path = ::mkdtemp(pattern.data());
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::string path;
-};
 
 }  // namespace
 
@@ -45,7 +33,7 @@ TEST(LoadLibrary, CountsTheReferencesOfAModule) {
 }
 
 TEST(LoadLibrary, NamesAModuleByItsAbsolutePathWhateverPathLoadedIt) {
-    const Folder folder;
+    const kernel_test::TempFolder folder;
     const std::string link = folder.path + "/lien.so";
     std::filesystem::create_symlink(DUVO_TEST_MODULE, link);
     const std::string real = std::filesystem::canonical(DUVO_TEST_MODULE);
@@ -64,7 +52,7 @@ TEST(LoadLibrary, NamesAModuleByItsAbsolutePathWhateverPathLoadedIt) {
 }
 
 TEST(LoadLibrary, RefusesWhatIsNoModule) {
-    const Folder folder;
+    const kernel_test::TempFolder folder;
     const std::string text = folder.path + "/texte.so";
     std::ofstream(text) << "not a shared object\n";
     struct Row {

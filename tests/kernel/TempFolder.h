@@ -1,0 +1,28 @@
+// A folder of its own under the test output folder, removed with its
+// content when the test ends.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace kernel_test {
+
+struct TempFolder {
+    TempFolder() {
+        const char* output = std::getenv("DUVO_TEST_OUTPUT");
+        std::string pattern = std::string(output ? output : "/tmp") + "/kernel-XXXXXX";
+        path = ::mkdtemp(pattern.data());
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder() { std::filesystem::remove_all(path); }
+
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+
+    std::string path;
+};
+
+}  // namespace kernel_test
