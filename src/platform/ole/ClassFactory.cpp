@@ -14,13 +14,13 @@ HRESULT ClassFactoryBase::QueryInterface(REFIID iid, void** object) {
 }
 
 ULONG ClassFactoryBase::AddRef() {
-    LockModule();
+    m_module.Lock();
     return ++m_refs;
 }
 
 ULONG ClassFactoryBase::Release() {
     if (m_refs == 0) return 0;
-    UnlockModule();
+    m_module.Unlock();
     return --m_refs;
 }
 
@@ -39,11 +39,11 @@ HRESULT ClassFactoryBase::CreateInstance(IUnknown* outer, REFIID iid, void** obj
 
 HRESULT ClassFactoryBase::LockServer(BOOL lock) {
     if (lock) {
-        LockModule();
+        m_module.Lock();
         ++m_locks;
     } else {
         if (m_locks == 0) return E_UNEXPECTED;
-        UnlockModule();
+        m_module.Unlock();
         --m_locks;
     }
     return S_OK;

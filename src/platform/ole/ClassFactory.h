@@ -12,10 +12,12 @@
 namespace duvo::ole {
 
 // A factory that is a global object: nothing deletes it, and each reference
-// on it holds the module loaded, as a LockServer(TRUE) does.
+// on it holds its module loaded, as a LockServer(TRUE) does. Its module is
+// the one whose code constructs it (ModuleLock.h).
 class ClassFactoryBase : public IClassFactory {
 public:
-    explicit ClassFactoryBase(REFCLSID clsid) : m_clsid(clsid) {}
+    explicit ClassFactoryBase(REFCLSID clsid, ModuleLock& module = ThisModuleLock())
+        : m_clsid(clsid), m_module(module) {}
     ClassFactoryBase(const ClassFactoryBase&) = delete;
     ClassFactoryBase& operator=(const ClassFactoryBase&) = delete;
 
@@ -34,6 +36,7 @@ protected:
 
 private:
     CLSID m_clsid;
+    ModuleLock& m_module;
     ULONG m_refs = 0;
     ULONG m_locks = 0;
 };

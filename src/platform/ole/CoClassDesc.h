@@ -14,6 +14,8 @@ namespace duvo::ole {
 struct ImplementedInterface {
     IID iid;
     WORD flags = 0;  // IMPLTYPEFLAG_...
+
+    friend bool operator==(const ImplementedInterface&, const ImplementedInterface&) = default;
 };
 
 struct CoClassDesc {
@@ -22,6 +24,8 @@ struct CoClassDesc {
     std::string help = {};
     WORD flags = 0;  // TYPEFLAG_...
     std::vector<ImplementedInterface> interfaces = {};
+
+    friend bool operator==(const CoClassDesc&, const CoClassDesc&) = default;
 
     // The interface marked with exactly these IMPLTYPEFLAG_ bits, or IID_NULL:
     // IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE gives the default events.

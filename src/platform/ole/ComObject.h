@@ -35,10 +35,11 @@ public:
     }
 
 protected:
-    ComObject() { LockModule(); }
+    // The object holds up the module whose code constructs it (ModuleLock.h).
+    explicit ComObject(ModuleLock& module = ThisModuleLock()) : m_module(module) { m_module.Lock(); }
     ComObject(const ComObject&) = delete;
     ComObject& operator=(const ComObject&) = delete;
-    virtual ~ComObject() { UnlockModule(); }
+    virtual ~ComObject() { m_module.Unlock(); }
 
     // The IUnknown every QueryInterface(IID_IUnknown) gives.
     IUnknown* Identity() { return static_cast<IUnknown*>(static_cast<First*>(this)); }
@@ -53,6 +54,7 @@ private:
         }
     }
 
+    ModuleLock& m_module;
     ULONG m_refs = 0;
 };
 

@@ -54,6 +54,26 @@ std::string DescribeHResult(HRESULT hr) {
             return "wrong number of parameters";
         case TYPE_E_ELEMENTNOTFOUND:
             return "element not found";
+        case TYPE_E_REGISTRYACCESS:
+            return "cannot use the registry";
+        case TYPE_E_LIBNOTREGISTERED:
+            return "library not registered";
+        case TYPE_E_CANTLOADLIBRARY:
+            return "cannot load the type library";
+        case TYPE_E_INVDATAREAD:
+            return "damaged type library";
+        case TYPE_E_UNSUPFORMAT:
+            return "not a type library of a known format";
+        case REGDB_E_READREGDB:
+            return "cannot read the registry";
+        case REGDB_E_CLASSNOTREG:
+            return "class not registered";
+        case CO_E_CLASSSTRING:
+            return "no class of that name";
+        case CO_E_DLLNOTFOUND:
+            return "the class's module cannot be loaded";
+        case CO_E_ERRORINDLL:
+            return "the class's module has no class factories";
         case CONNECT_E_NOCONNECTION:
             return "no such connection";
         case CONNECT_E_ADVISELIMIT:

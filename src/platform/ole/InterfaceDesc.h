@@ -20,6 +20,8 @@ struct ParamDesc {
     // The name a readable interface definition shows instead of the type's
     // own ("OLE_XPOS_PIXELS" for a long); empty for the type's own.
     std::string typeName = {};
+
+    friend bool operator==(const ParamDesc&, const ParamDesc&) = default;
 };
 
 enum class MemberKind { Property, Method };
@@ -33,6 +35,8 @@ struct MemberDesc {
     // A method's parameters in call order; none for a property.
     std::vector<ParamDesc> params = {};
     std::string help = {};
+
+    friend bool operator==(const MemberDesc&, const MemberDesc&) = default;
 };
 
 struct InterfaceDesc {
@@ -41,6 +45,8 @@ struct InterfaceDesc {
     std::string help = {};
     WORD flags = 0;  // TYPEFLAG_...
     std::vector<MemberDesc> members = {};
+
+    friend bool operator==(const InterfaceDesc&, const InterfaceDesc&) = default;
 
     // The member of that DISPID, or null.
     const MemberDesc* Find(DISPID id) const;

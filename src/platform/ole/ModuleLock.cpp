@@ -3,20 +3,10 @@
 #include <cassert>
 
 namespace duvo::ole {
-namespace {
 
-// Objects live on the container's one user-interface thread; no lock needed.
-long g_locks = 0;
-
-}  // namespace
-
-void LockModule() { ++g_locks; }
-
-void UnlockModule() {
-    assert(g_locks > 0 && "UnlockModule without a matching LockModule");
-    --g_locks;
+void ModuleLock::Unlock() {
+    assert(m_count > 0 && "ModuleLock::Unlock without a matching Lock");
+    --m_count;
 }
-
-bool ModuleCanUnload() { return g_locks == 0; }
 
 }  // namespace duvo::ole

@@ -24,6 +24,8 @@ struct TypeLibrary {
     std::vector<InterfaceDesc> interfaces = {};
     std::vector<CoClassDesc> coclasses = {};
 
+    friend bool operator==(const TypeLibrary&, const TypeLibrary&) = default;
+
     // Types are numbered interfaces first, then classes, in their order.
     std::size_t TypeCount() const { return interfaces.size() + coclasses.size(); }
     // The index of the interface or class of that id, or TypeCount().
