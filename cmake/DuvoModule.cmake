@@ -12,3 +12,17 @@ function(duvo_add_module name)
     "-Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map" -Wl,-Bsymbolic -Wl,--no-undefined)
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/cmake/module.map")
 endfunction()
+
+# duvo_embed_file(INPUT OUTPUT SYMBOL [KEEP n]): the build writes OUTPUT, a C++
+# source holding the bytes of INPUT (EmbedFile.cmake), whenever INPUT changes.
+function(duvo_embed_file input output symbol)
+  cmake_parse_arguments(E "" "KEEP" "" ${ARGN})
+  set(keep "")
+  if(DEFINED E_KEEP)
+    set(keep -DKEEP=${E_KEEP})
+  endif()
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DSYMBOL=${symbol} ${keep}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+    DEPENDS ${input} ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake)
+endfunction()

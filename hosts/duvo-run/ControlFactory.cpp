@@ -1,9 +1,8 @@
 #include "ControlFactory.h"
 
-#include "module/ClassIds.h"
-#include "module/Module.h"
 #include "platform/control/COleControl.h"
-#include "platform/ole/IClassFactory.h"
+#include "platform/kernel/LastError.h"
+#include "platform/ole/ComCreation.h"
 #include "platform/ole/IProvideClassInfo.h"
 #include "platform/ole/ITypeLib.h"
 #include "platform/ole/TypeLibraryPrinter.h"
@@ -11,15 +10,16 @@
 namespace duvo::run {
 
 CreatedControl CreateControl(std::string* error) {
-    ole::ComPtr<IClassFactory> factory;
-    HRESULT hr = DllGetClassObject(CLSID_DUVO, IID_IClassFactory, reinterpret_cast<void**>(factory.Out()));
+    CLSID clsid;
+    HRESULT hr = CLSIDFromProgID(kControlProgID, &clsid);
     CreatedControl created;
     if (SUCCEEDED(hr)) {
-        hr =
-            factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(created.dispatch.Out()));
+        hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                              reinterpret_cast<void**>(created.dispatch.Out()));
     }
     if (FAILED(hr)) {
         *error = "cannot create the control: " + ole::DescribeHResult(hr);
+        if (!kernel::GetLastErrorText().empty()) *error += ": " + kernel::GetLastErrorText();
         return {};
     }
     created.window = dynamic_cast<COleControl*>(created.dispatch.get());

@@ -1,5 +1,6 @@
-// How the container gets its control: from the module's class factory, as
-// any container does, by the control's class id.
+// How the container gets its control: by its ProgID through the registry, as
+// any container does (platform/ole/ComCreation.h): the class id, the module
+// that serves it, loaded, and a new object from its class factory.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@
 class COleControl;
 
 namespace duvo::run {
+
+// The control's ProgID.
+inline constexpr char16_t kControlProgID[] = u"DUVO.DUVOCtrl.1";
 
 struct CreatedControl {
     ole::ComPtr<IDispatch> dispatch;  // what scripts call

@@ -1,10 +1,12 @@
 // duvo-run, the headless container: one planning chart control on a form
 // without a screen, driven by a host script. See Options.h and FormLibrary.h.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Options.h"
+#include "PrivateRegistration.h"
 #include "ScriptRunner.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,11 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(duvo::run::kUsage, stdout);
         return 0;
+    }
+    std::unique_ptr<duvo::run::PrivateRegistry> registry;
+    if (!duvo::run::RegisterForThisRun(&registry, &error)) {
+        std::fprintf(stderr, "duvo-run: %s\n", error.c_str());
+        return 1;
     }
     if (options->typelib) return duvo::run::PrintTypeLibrary();
     return duvo::run::RunScript(*options);

@@ -77,10 +77,23 @@ public:
     void Refresh();
 
     // ---- Automation identity (module/DUVOCtrlDispatch.cpp,
-    // module/DUVOCtrlTypeLib.cpp, module/DUVOCtrlEvents.cpp).
+    // module/DUVOCtrlTypeLib.cpp, module/DUVOCtrlEvents.cpp,
+    // module/DUVOCtrlIdentity.cpp).
     static const duvo::ole::DispatchTable<CDUVOCtrl>& DispatchMap();
-    // DUVOLib: _DDUVO, _DDUVOEvents and the class DUVO.
-    static std::shared_ptr<const duvo::ole::TypeLibrary> TypeLib();
+    // DUVOLib as the dispatch and event tables describe it, _DDUVO,
+    // _DDUVOEvents and the class DUVO: what the build writes as the module's
+    // type library.
+    static duvo::ole::TypeLibrary DescribeTypeLib();
+    // The user type name string 1, the status 0x20191, the one property page,
+    // CLSID_DUVO.
+    UINT GetUserTypeNameID() override;
+    DWORD GetMiscStatus() override;
+    const CLSID* GetPropPageIDs(ULONG& cPropPages) override;
+    HRESULT GetClassID(CLSID* pclsid) override;
+    // DUVOLib 1.0 as the registry gives it (LoadRegTypeLib), kept in the
+    // module's cache.
+    HRESULT GetTypeLib(LCID lcid, ITypeLib** library) override;
+    CTypeLibCache* GetTypeLibCache() override;
     // The connection point of _DDUVOEvents; from the first call on, the
     // control's events reach its sinks.
     HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;

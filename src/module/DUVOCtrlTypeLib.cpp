@@ -1,10 +1,12 @@
-// The type library DUVOLib, as a container reads it: the dispatch interface
-// _DDUVO (from the dispatch table, AddItem with the four parameters it
-// declares), the event interface _DDUVOEvents and the class DUVO.
+// The type library DUVOLib as the control's tables describe it: the dispatch
+// interface _DDUVO from the dispatch table (AddItem with the four parameters
+// it declares), the event interface _DDUVOEvents and the class DUVO. The
+// build writes it as the module's type library (TypeLibWriter.cpp); a
+// container reads it from there.
 #include "model/DUVOCtrl.h"
 #include "module/ClassIds.h"
 #include "module/DUVOEvents.h"
-#include "platform/ole/TypeLibObject.h"
+#include "module/DUVOIdentity.h"
 
 namespace {
 
@@ -38,15 +40,15 @@ duvo::ole::InterfaceDesc EventInterface() {
 
 }  // namespace
 
-std::shared_ptr<const duvo::ole::TypeLibrary> CDUVOCtrl::TypeLib() {
+duvo::ole::TypeLibrary CDUVOCtrl::DescribeTypeLib() {
     using namespace duvo::ole;
-    static const auto library = std::make_shared<const TypeLibrary>(TypeLibrary{
+    return TypeLibrary{
         .name = "DUVOLib",
         .libid = LIBID_DUVOLib,
         .help = "DUVO ActiveX Control module",
         .helpFile = "DUVO.hlp",
-        .majorVersion = 1,
-        .minorVersion = 0,
+        .majorVersion = kVerMajorDUVOLib,
+        .minorVersion = kVerMinorDUVOLib,
         .locale = 0x409,
         .flags = LIBFLAG_FCONTROL,
         .imports = {"stdole2.tlb"},
@@ -59,10 +61,5 @@ std::shared_ptr<const duvo::ole::TypeLibrary> CDUVOCtrl::TypeLib() {
             .interfaces = {{IID_DDUVO, IMPLTYPEFLAG_FDEFAULT},
                            {IID_DDUVOEvents, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}},
         }},
-    });
-    return library;
-}
-
-HRESULT CDUVOCtrl::GetClassInfo(ITypeInfo** info) {
-    return duvo::ole::GetTypeInfoOfGuid(TypeLib(), CLSID_DUVO, info);
+    };
 }

@@ -48,13 +48,14 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-Result RunDuvo(const std::vector<std::string>& args) {
+Result RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& folder) {
     // One pair of output files per process, so that tests run in parallel.
-    const std::string stem = OutputPath("duvo-run-" + std::to_string(::getpid()));
+    const std::string stem = OutputPath("run-" + std::to_string(::getpid()));
     const std::string outPath = stem + ".out";
     const std::string errPath = stem + ".err";
 
-    std::vector<std::string> argv = {DUVO_RUN};
+    std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
     for (std::string& a : argv) pointers.push_back(a.data());
@@ -64,12 +65,13 @@ Result RunDuvo(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = 0;
     Result r;
-    const int spawned = posix_spawn(&pid, DUVO_RUN, &actions, nullptr, pointers.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        r.err = "cannot start " DUVO_RUN;
+        r.err = "cannot start " + program;
         return r;
     }
     int status = 0;
@@ -79,5 +81,9 @@ Result RunDuvo(const std::vector<std::string>& args) {
     r.err = ReadFile(errPath);
     return r;
 }
+
+Result RunDuvo(const std::vector<std::string>& args) { return RunProgram(DUVO_RUN, args); }
+
+Result RunRegsvr(const std::vector<std::string>& args) { return RunProgram(DUVO_REGSVR, args); }
 
 }  // namespace run_test

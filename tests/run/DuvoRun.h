@@ -1,6 +1,6 @@
-// Runs duvo-run as a user does, in a process of its own, and gives back what
-// it printed and how it ended. Files the tests write go to the test output
-// folder.
+// Runs duvo-run and duvo-regsvr as a user does, in a process of their own,
+// and gives back what they printed and how they ended. Files the tests write
+// go to the test output folder.
 #pragma once
 
 #include <string>
@@ -14,8 +14,14 @@ struct Result {
     std::string err;  // standard error
 };
 
+// A program with these arguments, in the test's environment, from the
+// current folder (or from folder, when not empty).
+Result RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& folder = "");
 // duvo-run with these arguments.
 Result RunDuvo(const std::vector<std::string>& args);
+// duvo-regsvr with these arguments.
+Result RunRegsvr(const std::vector<std::string>& args);
 
 // A path in the test output folder.
 std::string OutputPath(const std::string& name);

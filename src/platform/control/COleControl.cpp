@@ -79,9 +79,56 @@ std::optional<COleControl::Invalidation> COleControl::TakePendingInvalidation() 
     return taken;
 }
 
+COleControl::~COleControl() {
+    if (m_pTypeLibCache) m_pTypeLibCache->Unlock();
+}
+
 void COleControl::InitializeIIDs(const IID* dispatch, const IID* events) {
     m_iidDispatch = dispatch ? *dispatch : GUID_NULL;
     m_iidEvents = events ? *events : GUID_NULL;
+    if (!m_pTypeLibCache) {
+        m_pTypeLibCache = GetTypeLibCache();
+        if (m_pTypeLibCache) m_pTypeLibCache->Lock();
+    }
+}
+
+const CLSID* COleControl::GetPropPageIDs(ULONG& cPropPages) {
+    cPropPages = 0;
+    return nullptr;
+}
+
+HRESULT COleControl::GetClassID(CLSID* pclsid) {
+    if (pclsid) *pclsid = GUID_NULL;
+    return E_NOTIMPL;
+}
+
+HRESULT COleControl::GetTypeLib(LCID, ITypeLib** library) {
+    if (library) *library = nullptr;
+    return TYPE_E_LIBNOTREGISTERED;
+}
+
+HRESULT COleControl::GetTypeInfoOfGuid(LCID lcid, REFGUID guid, ITypeInfo** info) {
+    if (!info) return E_POINTER;
+    *info = nullptr;
+    CTypeLibCache* cache = GetTypeLibCache();
+    if (cache) {
+        if (duvo::ole::ComPtr<ITypeInfo> kept = cache->LookupTypeInfo(lcid, guid)) {
+            *info = kept.Detach();
+            return S_OK;
+        }
+    }
+    duvo::ole::ComPtr<ITypeLib> library = cache ? cache->Lookup(lcid) : nullptr;
+    if (!library) {
+        const HRESULT hr = GetTypeLib(lcid, library.Out());
+        if (FAILED(hr)) return hr;
+        if (cache) cache->Cache(lcid, library);
+    }
+    duvo::ole::ComPtr<ITypeInfo> found;
+    const HRESULT hr = library->GetTypeInfoOfGuid(guid, found.Out());
+    if (FAILED(hr)) return hr;
+    if (cache) cache->CacheTypeInfo(lcid, guid, found);
+    *info = found.Detach();
+    return S_OK;
 }
 
 void COleControl::ConnectEventSink(IEventSink* sink) {

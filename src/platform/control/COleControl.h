@@ -18,6 +18,13 @@
 //   (COleControlInput.cpp) after the control's own handling, which calls the
 //   base handler last; the other input handlers are CWnd's.
 //
+// - Identity: what the control's class reports to its container (user type
+//   name, miscellaneous status, property pages, class id), each the class's
+//   own, nothing from the base.
+// - Type information: the control's type library, loaded by GetTypeLib and
+//   kept in the module's cache (TypeLibCache.h), which InitializeIIDs locks
+//   for the control's life.
+//
 // The base persists one item of its own: the control's extent in pixels, as
 // "_ExtentX" and "_ExtentY".
 #pragma once
@@ -30,7 +37,9 @@
 #include "platform/base/WinTypes.h"
 #include "platform/control/CPropExchange.h"
 #include "platform/control/EventSink.h"
+#include "platform/control/TypeLibCache.h"
 #include "platform/ole/Guid.h"
+#include "platform/ole/ITypeLib.h"
 #include "platform/window/CWnd.h"
 
 // Flags of COleControl::GetDC. A windowed control's window is opaque, so
@@ -57,7 +66,8 @@ public:
     };
 
     COleControl() = default;
-    ~COleControl() override = default;
+    // Unlocks the type library cache InitializeIIDs locked.
+    ~COleControl() override;
     COleControl(const COleControl&) = delete;
     COleControl& operator=(const COleControl&) = delete;
 
@@ -92,7 +102,7 @@ public:
     std::optional<Invalidation> TakePendingInvalidation();
 
     // Records the control's dispatch and event interface ids; a null pointer
-    // gives GUID_NULL.
+    // gives GUID_NULL. Locks the control's type library cache, once.
     void InitializeIIDs(const IID* dispatch, const IID* events);
     const IID& GetDispatchIID() const { return m_iidDispatch; }
     const IID& GetEventsIID() const { return m_iidEvents; }
@@ -126,6 +136,26 @@ public:
     // The base asks for nothing special: 0.
     virtual DWORD GetControlFlags() { return 0; }
 
+    // The string resource of the control's user type name; 0, none, from the
+    // base.
+    virtual UINT GetUserTypeNameID() { return 0; }
+    // The control's OLEMISC_ bits; 0 from the base.
+    virtual DWORD GetMiscStatus() { return 0; }
+    // The class ids of the control's property pages, their count in
+    // cPropPages; none from the base.
+    virtual const CLSID* GetPropPageIDs(ULONG& cPropPages);
+    // The control's class id; E_NOTIMPL from the base.
+    virtual HRESULT GetClassID(CLSID* pclsid);
+
+    // The control's type library in the locale lcid, loaded anew;
+    // TYPE_E_LIBNOTREGISTERED from the base, which has none.
+    virtual HRESULT GetTypeLib(LCID lcid, ITypeLib** library);
+    // The module's cache of that library; null from the base.
+    virtual CTypeLibCache* GetTypeLibCache() { return nullptr; }
+    // The type information of guid in the control's library, from the cache
+    // or loaded and kept there.
+    HRESULT GetTypeInfoOfGuid(LCID lcid, REFGUID guid, ITypeInfo** info);
+
 protected:
     // Runs OnDraw on the paint's context.
     void OnPaint() override;
@@ -151,6 +181,7 @@ private:
     std::optional<Invalidation> m_pending;
     IID m_iidDispatch = GUID_NULL;
     IID m_iidEvents = GUID_NULL;
+    CTypeLibCache* m_pTypeLibCache = nullptr;  // locked by InitializeIIDs, not owned
     std::vector<IEventSink*> m_sinks;
     int m_cx = 0;
     int m_cy = 0;

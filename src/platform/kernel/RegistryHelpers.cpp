@@ -21,6 +21,12 @@ private:
 
 }  // namespace
 
+LONG CreateKey(HKEY root, const std::string& subKey) {
+    OpenKey key;
+    return RegCreateKeyEx(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
+                          key.Out(), nullptr);
+}
+
 LONG SetKeyText(HKEY root, const std::string& subKey, LPCSTR name, const std::string& text) {
     OpenKey key;
     const LONG result = RegCreateKeyEx(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,

@@ -10,6 +10,8 @@
 
 namespace duvo::kernel {
 
+// Makes the key subKey of root with its parents.
+LONG CreateKey(HKEY root, const std::string& subKey);
 // Makes the key subKey of root with its parents and sets its value name
 // (null: the default value) to text.
 LONG SetKeyText(HKEY root, const std::string& subKey, LPCSTR name, const std::string& text);

@@ -7,6 +7,11 @@
 //       // The library holding DispatchMap().Describe().
 //       static std::shared_ptr<const duvo::ole::TypeLibrary> TypeLib();
 //   };
+//
+// A class whose library is loaded at run time (from the registry) declares
+// instead of TypeLib() a member
+//       HRESULT GetTypeInfoOfGuid(LCID lcid, REFGUID guid, ITypeInfo** info);
+// which GetTypeInfo asks for the type information of its interface.
 #pragma once
 
 #include "DispatchTable.h"
@@ -22,11 +27,15 @@ public:
         *count = 1;
         return S_OK;
     }
-    HRESULT GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override {
         if (!info) return E_POINTER;
         *info = nullptr;
         if (index != 0) return DISP_E_BADINDEX;
-        return GetTypeInfoOfGuid(Derived::TypeLib(), Derived::DispatchMap().Iid(), info);
+        if constexpr (requires { Derived::TypeLib(); }) {
+            return duvo::ole::GetTypeInfoOfGuid(Derived::TypeLib(), Derived::DispatchMap().Iid(), info);
+        } else {
+            return static_cast<Derived&>(*this).GetTypeInfoOfGuid(lcid, Derived::DispatchMap().Iid(), info);
+        }
     }
     HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
         return Derived::DispatchMap().GetIDsOfNames(iid, names, count, ids);
