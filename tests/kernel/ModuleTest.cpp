@@ -87,6 +87,7 @@ TEST(GetProcAddress, FindsWhatAModuleExports) {
     const auto get = reinterpret_cast<GetTable>(GetProcAddress(module, "DllGetResourceTable"));
     ASSERT_NE(get, nullptr);
     EXPECT_EQ(get(), module) << "the handle is the table";
+    EXPECT_NE(GetProcAddress(module, "DllRegisterServer"), nullptr);
     EXPECT_EQ(GetProcAddress(module, "DllNothing"), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);
     FreeLibrary(module);

@@ -1,10 +1,13 @@
 #include "DuvoRun.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -48,38 +51,99 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-Result RunProgram(const std::string& program, const std::vector<std::string>& args,
-                  const std::string& folder) {
-    // One pair of output files per process, so that tests run in parallel.
-    const std::string stem = OutputPath("run-" + std::to_string(::getpid()));
-    const std::string outPath = stem + ".out";
-    const std::string errPath = stem + ".err";
+namespace {
 
-    std::vector<std::string> argv = {program};
-    argv.insert(argv.end(), args.begin(), args.end());
+struct Started {
+    pid_t pid = -1;
+    int out = -1;  // the read ends of the program's standard output and error
+    int err = -1;
+};
+
+// Starts program with its output going to pipes, which no file size limit
+// touches.
+Started Launch(const Command& command) {
+    std::vector<std::string> argv = {command.program};
+    argv.insert(argv.end(), command.args.begin(), command.args.end());
     std::vector<char*> pointers;
     for (std::string& a : argv) pointers.push_back(a.data());
     pointers.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t pid = 0;
+    int out[2];
+    int err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return {};
+    if (::pipe2(err, O_CLOEXEC) != 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        return {};
+    }
+    Started started{::fork(), out[0], err[0]};
+    if (started.pid == 0) {
+        if (::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0) ::_exit(126);
+        const Start& start = command.start;
+        if (!start.folder.empty() && ::chdir(start.folder.c_str()) != 0) ::_exit(126);
+        if (start.fileSizeLimit >= 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(start.fileSizeLimit),
+                               static_cast<rlim_t>(start.fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::execve(command.program.c_str(), pointers.data(), environ);
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    return started;
+}
+
+// Reads both outputs to their end, then waits for the program.
+Result Finish(const Started& started, const std::string& program) {
     Result r;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    if (started.pid < 0) {
+        if (started.out >= 0) ::close(started.out);
+        if (started.err >= 0) ::close(started.err);
         r.err = "cannot start " + program;
         return r;
     }
+    pollfd fds[2] = {{started.out, POLLIN, 0}, {started.err, POLLIN, 0}};
+    std::string* texts[2] = {&r.out, &r.err};
+    int open = 2;
+    while (open > 0) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (int k = 0; k < 2; ++k) {
+            if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            char buffer[4096];
+            const ssize_t n = ::read(fds[k].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                texts[k]->append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                ::close(fds[k].fd);
+                fds[k].fd = -1;
+                --open;
+            }
+        }
+    }
     int status = 0;
-    waitpid(pid, &status, 0);
+    ::waitpid(started.pid, &status, 0);
     if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
-    r.out = ReadFile(outPath);
-    r.err = ReadFile(errPath);
     return r;
+}
+
+}  // namespace
+
+Result RunProgram(const std::string& program, const std::vector<std::string>& args, const Start& start) {
+    return Finish(Launch({program, args, start}), program);
+}
+
+std::vector<Result> RunAtOnce(const std::vector<Command>& commands) {
+    std::vector<Started> started;
+    for (const Command& command : commands) started.push_back(Launch(command));
+    std::vector<Result> results;
+    for (std::size_t k = 0; k < commands.size(); ++k)
+        results.push_back(Finish(started[k], commands[k].program));
+    return results;
 }
 
 Result RunDuvo(const std::vector<std::string>& args) { return RunProgram(DUVO_RUN, args); }

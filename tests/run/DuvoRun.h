@@ -14,10 +14,25 @@ struct Result {
     std::string err;  // standard error
 };
 
-// A program with these arguments, in the test's environment, from the
-// current folder (or from folder, when not empty).
-Result RunProgram(const std::string& program, const std::vector<std::string>& args,
-                  const std::string& folder = "");
+// How a program is started: from the current folder or folder, and with a
+// limit on the size of the files it writes (as a full disk would stop it;
+// SIGXFSZ is then ignored, so that a write past the limit fails instead of
+// ending the program).
+struct Start {
+    std::string folder;
+    long fileSizeLimit = -1;  // bytes; -1 for none
+};
+
+struct Command {
+    std::string program;
+    std::vector<std::string> args;
+    Start start = {};
+};
+
+// A program with these arguments, in the test's environment.
+Result RunProgram(const std::string& program, const std::vector<std::string>& args, const Start& start = {});
+// Every command started at once, then waited for.
+std::vector<Result> RunAtOnce(const std::vector<Command>& commands);
 // duvo-run with these arguments.
 Result RunDuvo(const std::vector<std::string>& args);
 // duvo-regsvr with these arguments.

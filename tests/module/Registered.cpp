@@ -1,0 +1,43 @@
+#include "Registered.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <variant>
+
+#include "platform/kernel/RegistryFiles.h"
+
+namespace module_test {
+
+RegistryTest::RegistryTest() {
+    std::string pattern = run_test::OutputPath("registry-XXXXXX");
+    folder = ::mkdtemp(pattern.data());
+    file = folder + "/registry";
+    ::setenv("DUVO_REGISTRY", file.c_str(), 1);
+    duvo::kernel::SetRegistryFiles(std::nullopt);
+}
+
+RegistryTest::~RegistryTest() {
+    ::unsetenv("DUVO_REGISTRY");
+    std::filesystem::remove_all(folder);
+}
+
+duvo::kernel::RegistryTree RegistryTest::Tree() const {
+    auto parsed = duvo::kernel::RegistryTree::Parse(Contents());
+    if (const auto* error = std::get_if<duvo::kernel::RegistryParseError>(&parsed)) {
+        ADD_FAILURE() << "the registry does not parse at line " << error->line << ": " << error->reason;
+        return {};
+    }
+    return std::get<duvo::kernel::RegistryTree>(parsed);
+}
+
+std::string RegistryTest::Value(const std::string& path, const std::string& name) const {
+    const duvo::kernel::RegistryTree tree = Tree();
+    const duvo::kernel::RegistryValue* value = tree.FindValue(path, name);
+    return value ? value->text : "(none)";
+}
+
+std::string RegistryTest::Contents() const { return run_test::ReadFile(file); }
+
+}  // namespace module_test
