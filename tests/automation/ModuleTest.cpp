@@ -1,10 +1,17 @@
-// The module's entry points: the class factory a container finds by class id,
-// the objects it creates, and when the module may unload.
+// The module's entry points: the class factories a container finds by class
+// id, the objects they create, what the control reports of itself, and when
+// the module may unload.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "CreatedControl.h"
 #include "module/ClassIds.h"
 #include "module/Module.h"
+#include "platform/control/COleObjectFactory.h"
+#include "platform/kernel/Resources.h"
 #include "platform/ole/IClassFactory.h"
 #include "platform/ole/ITypeLib.h"
 
@@ -30,6 +37,7 @@ TEST(Module, FindsTheControlFactoryByClassId) {
     const Row rows[] = {
         {"the control's factory", CLSID_DUVO, IID_IClassFactory, S_OK},
         {"its IUnknown", CLSID_DUVO, IID_IUnknown, S_OK},
+        {"the property page's factory", CLSID_DUVOPropPage, IID_IClassFactory, S_OK},
         {"an interface factories do not have", CLSID_DUVO, IID_IDispatch, E_NOINTERFACE},
         {"the library id is no class", LIBID_DUVOLib, IID_IClassFactory, CLASS_E_CLASSNOTAVAILABLE},
         {"an interface id is no class", IID_DDUVO, IID_IClassFactory, CLASS_E_CLASSNOTAVAILABLE},
@@ -90,6 +98,86 @@ TEST(Module, ReportsTheControlClassAndItsDefaultEvents) {
     ComPtr<ITypeInfo> dispatchType;
     ASSERT_EQ(c.dispatch->GetTypeInfo(0, 0x409, dispatchType.Out()), S_OK);
     EXPECT_EQ(dispatchType->GetInterfaceDesc()->name, "_DDUVO");
+}
+
+TEST(Module, HasTheTwoFactoriesWithTheirProgIDs) {
+    struct Row {
+        CLSID clsid;
+        std::string progID;
+    };
+    const Row rows[] = {{CLSID_DUVO, "DUVO.DUVOCtrl.1"}, {CLSID_DUVOPropPage, "DUVO.DUVOPropPage.1"}};
+    const std::vector<COleObjectFactory*>& factories = AfxGetStaticModuleState()->m_factories;
+    ASSERT_EQ(factories.size(), std::size(rows));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.progID);
+        const auto it = std::find_if(factories.begin(), factories.end(),
+                                     [&](COleObjectFactory* f) { return f->GetClassID() == row.clsid; });
+        ASSERT_NE(it, factories.end());
+        EXPECT_EQ((*it)->GetProgID(), row.progID);
+        EXPECT_FALSE((*it)->IsMultiInstance());
+    }
+    ComPtr<IClassFactory> page;
+    ASSERT_EQ(DllGetClassObject(CLSID_DUVOPropPage, IID_IClassFactory, reinterpret_cast<void**>(page.Out())),
+              S_OK);
+    void* object = reinterpret_cast<void*>(1);
+    EXPECT_EQ(page->CreateInstance(nullptr, IID_IUnknown, &object), CLASS_E_CLASSNOTAVAILABLE)
+        << "the page's class is not built yet";
+    EXPECT_EQ(object, nullptr);
+}
+
+TEST(Module, TheControlReportsItsIdentity) {
+    CreatedControl c;
+    ASSERT_TRUE(c.ctrl);
+    char name[64];
+    ASSERT_EQ(c.ctrl->GetUserTypeNameID(), 1u);
+    EXPECT_GT(LoadString(AfxGetInstanceHandle(), c.ctrl->GetUserTypeNameID(), name, sizeof name), 0);
+    EXPECT_EQ(std::string(name), "DUVO Control");
+    EXPECT_EQ(c.ctrl->GetMiscStatus(), 0x20191u);
+    ULONG count = 0;
+    const CLSID* pages = c.ctrl->GetPropPageIDs(count);
+    ASSERT_EQ(count, 1u);
+    EXPECT_EQ(pages[0], CLSID_DUVOPropPage);
+    CLSID clsid = GUID_NULL;
+    EXPECT_EQ(c.ctrl->GetClassID(&clsid), S_OK);
+    EXPECT_EQ(clsid, CLSID_DUVO);
+    EXPECT_EQ(c.ctrl->GetControlFlags() & 0x20u, 0x20u) << "optimized drawing";
+}
+
+TEST(Module, TheModulesResourcesAreFoundByTypeAndId) {
+    const HMODULE module = DllGetResourceTable();
+    ASSERT_EQ(AfxGetInstanceHandle(), module) << "the module's handle is its table";
+    struct Row {
+        LPCTSTR type;
+        UINT id;
+        std::string text;  // for a string
+    };
+    const Row rows[] = {
+        {RT_STRING, 1, "DUVO Control"},
+        {RT_STRING, 2, "DUVO Property Page"},
+        {RT_STRING, 200, "General"},
+        {RT_BITMAP, 1, ""},
+        {RT_BITMAP, 206, ""},
+        {RT_BITMAP, 207, ""},
+        {RT_CURSOR, 202, ""},
+        {RT_CURSOR, 204, ""},
+        {RT_VERSION, 1, ""},
+        {RT_TYPELIB, 1, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.type) + " " + std::to_string(row.id));
+        const HRSRC found = FindResource(module, MAKEINTRESOURCE(row.id), row.type);
+        ASSERT_NE(found, nullptr);
+        if (!row.text.empty()) {
+            EXPECT_EQ(std::string(static_cast<const char*>(LoadResource(module, found)),
+                                  SizeofResource(module, found)),
+                      row.text);
+        }
+    }
+    const auto* version = static_cast<const DUVO_VERSION_INFO*>(
+        LoadResource(module, FindResource(module, MAKEINTRESOURCE(1), RT_VERSION)));
+    EXPECT_EQ(version->fileVersionMS, 0x00010000u);
+    EXPECT_EQ(version->fileVersionLS, 0x00000001u);
+    EXPECT_EQ(std::string(version->translation), "040904b0");
 }
 
 TEST(Module, MayUnloadOnlyWhenNoObjectAndNoLockIsAlive) {

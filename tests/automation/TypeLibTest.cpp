@@ -1,10 +1,23 @@
 // The type library DUVOLib as a container reads it: its attributes, the two
-// interfaces and the class.
+// interfaces and the class; the same wherever it is read (the file the build
+// wrote, the module's resource, the built libduvo.so, the registry) and the
+// same as the dispatch and event tables describe it; kept in the module's
+// cache while a control lives.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "CreatedControl.h"
 #include "module/ClassIds.h"
+#include "module/Module.h"
+#include "platform/control/OleRegistration.h"
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/Resources.h"
 #include "platform/ole/ITypeLib.h"
+#include "platform/ole/TypeLibFormat.h"
+#include "platform/ole/TypeLibLoader.h"
 
 using namespace automation_test;
 
@@ -74,4 +87,55 @@ TEST(DUVOLib, DescribesTheEventsInTheirOrder) {
     }
     EXPECT_EQ(events->members[0].params[2].typeName, "OLE_XPOS_PIXELS");
     EXPECT_EQ(events->members[0].params[3].typeName, "OLE_YPOS_PIXELS");
+}
+
+TEST(DUVOLib, IsTheLibraryTheTablesDescribeWhereverItIsRead) {
+    const duvo::ole::TypeLibrary described = CDUVOCtrl::DescribeTypeLib();
+
+    std::ifstream file(DUVO_TYPELIB, std::ios::binary);
+    const std::vector<BYTE> written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    duvo::ole::TypeLibrary fromFile;
+    ASSERT_EQ(duvo::ole::ReadTypeLibrary(written, &fromFile), S_OK);
+    EXPECT_EQ(fromFile, described) << "the file the build wrote";
+
+    const HMODULE module = DllGetResourceTable();
+    const HRSRC resource = FindResource(module, MAKEINTRESOURCE(1), RT_TYPELIB);
+    ASSERT_NE(resource, nullptr);
+    const auto* bytes = static_cast<const BYTE*>(LoadResource(module, resource));
+    EXPECT_EQ(std::vector<BYTE>(bytes, bytes + SizeofResource(module, resource)), written)
+        << "the module's resource";
+
+    ComPtr<ITypeLib> built;
+    ASSERT_EQ(LoadTypeLib(DUVO_MODULE, built.Out()), S_OK) << duvo::kernel::GetLastErrorText();
+    EXPECT_EQ(built->GetLibrary(), described) << "the built libduvo.so";
+
+    CreatedControl c;
+    ComPtr<ITypeLib> holder;
+    EXPECT_EQ(LibraryOf(c, holder), described) << "the registered one, through the control";
+}
+
+TEST(DUVOLib, IsKeptInTheCacheWhileAControlLives) {
+    {
+        CreatedControl first;
+        ComPtr<ITypeInfo> a;
+        ComPtr<ITypeInfo> b;
+        ASSERT_EQ(first.dispatch->GetTypeInfo(0, 0x409, a.Out()), S_OK);
+        ASSERT_EQ(first.dispatch->GetTypeInfo(0, 0x409, b.Out()), S_OK);
+        EXPECT_EQ(a.get(), b.get()) << "taken from the cache";
+
+        ASSERT_TRUE(AfxOleUnregisterTypeLib(LIBID_DUVOLib, 1, 0));
+        CreatedControl second;
+        ComPtr<ITypeInfo> kept;
+        EXPECT_EQ(second.dispatch->GetTypeInfo(0, 0x409, kept.Out()), S_OK) << "kept while a control lives";
+        EXPECT_EQ(kept.get(), a.get());
+        ComPtr<ITypeInfo> otherLocale;
+        EXPECT_EQ(first.dispatch->GetTypeInfo(0, 0x40C, otherLocale.Out()), TYPE_E_LIBNOTREGISTERED)
+            << "another locale is loaded again";
+    }
+    CreatedControl after;
+    ComPtr<ITypeInfo> info;
+    EXPECT_EQ(after.dispatch->GetTypeInfo(0, 0x409, info.Out()), TYPE_E_LIBNOTREGISTERED)
+        << "released with the last control";
+    ASSERT_EQ(DllRegisterServer(), S_OK);
+    EXPECT_EQ(after.dispatch->GetTypeInfo(0, 0x409, info.Out()), S_OK);
 }

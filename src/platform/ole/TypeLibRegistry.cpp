@@ -94,7 +94,14 @@ HRESULT QueryPathOfRegTypeLib(REFGUID libid, WORD wMajor, WORD wMinor, LCID lcid
     std::vector<std::string> locales;
     result = SubkeyNames(HKEY_CLASSES_ROOT, version, &locales);
     if (result != ERROR_SUCCESS) return Fail(TYPE_E_REGISTRYACCESS, GetLastErrorText());
-    std::vector<std::string> tried = {Hex(lcid), Hex(lcid & 0x3FF), "0"};
+    constexpr unsigned kLanguage = 0x3FF;  // the primary language of an LCID
+    std::vector<std::string> tried = {Hex(lcid)};
+    for (const std::string& name : locales) {
+        const auto registered = ParseHex(name);
+        if (registered && *registered != 0 && (*registered & kLanguage) == (lcid & kLanguage))
+            tried.push_back(name);
+    }
+    tried.push_back("0");
     for (const std::string& name : locales) {
         if (ParseHex(name)) tried.push_back(name);
     }

@@ -22,11 +22,12 @@
 HRESULT RegisterTypeLib(ITypeLib* library, LPCSTR fullPath, LPCSTR helpDir);
 
 // The file of the library libid registered with the major version wMajor and
-// the highest minor version at least wMinor, in the locale lcid, else its
-// language (lcid & 0x3FF), else the neutral locale 0, else any registered
-// locale (so that a container asking in its own language still finds a
-// library registered in one other). TYPE_E_LIBNOTREGISTERED when there is
-// none, TYPE_E_REGISTRYACCESS when the registry cannot be read.
+// the highest minor version at least wMinor, in the locale lcid, else in a
+// locale of its language (lcid & 0x3FF), else in the neutral locale 0, else
+// in any registered locale (so that a container asking in its own language
+// still finds a library registered in one other). TYPE_E_LIBNOTREGISTERED
+// when there is none, TYPE_E_REGISTRYACCESS when the registry cannot be
+// read.
 HRESULT QueryPathOfRegTypeLib(REFGUID libid, WORD wMajor, WORD wMinor, LCID lcid, std::string* path);
 
 // The library found as QueryPathOfRegTypeLib finds it, read from its file
