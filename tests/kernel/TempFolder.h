@@ -1,5 +1,6 @@
-// A folder of its own under the test output folder, removed with its
-// content when the test ends.
+// A folder of its own under the test output folder (named after prefix),
+// removed with its content when its holder goes. The tests of other folders
+// include it as "kernel/TempFolder.h".
 #pragma once
 
 #include <unistd.h>
@@ -11,9 +12,9 @@
 namespace kernel_test {
 
 struct TempFolder {
-    TempFolder() {
+    explicit TempFolder(const std::string& prefix = "kernel") {
         const char* output = std::getenv("DUVO_TEST_OUTPUT");
-        std::string pattern = std::string(output ? output : "/tmp") + "/kernel-XXXXXX";
+        std::string pattern = std::string(output ? output : "/tmp") + "/" + prefix + "-XXXXXX";
         path = ::mkdtemp(pattern.data());
     }
     TempFolder(const TempFolder&) = delete;

@@ -1,9 +1,6 @@
 #include "Registered.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <variant>
 
 #include "platform/kernel/RegistryFiles.h"
@@ -11,17 +8,11 @@
 namespace module_test {
 
 RegistryTest::RegistryTest() {
-    std::string pattern = run_test::OutputPath("registry-XXXXXX");
-    folder = ::mkdtemp(pattern.data());
-    file = folder + "/registry";
     ::setenv("DUVO_REGISTRY", file.c_str(), 1);
     duvo::kernel::SetRegistryFiles(std::nullopt);
 }
 
-RegistryTest::~RegistryTest() {
-    ::unsetenv("DUVO_REGISTRY");
-    std::filesystem::remove_all(folder);
-}
+RegistryTest::~RegistryTest() { ::unsetenv("DUVO_REGISTRY"); }
 
 duvo::kernel::RegistryTree RegistryTest::Tree() const {
     auto parsed = duvo::kernel::RegistryTree::Parse(Contents());

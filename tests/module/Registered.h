@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "kernel/TempFolder.h"
 #include "platform/kernel/RegistryTree.h"
 #include "run/DuvoRun.h"
 
@@ -37,8 +38,9 @@ protected:
     std::string Value(const std::string& path, const std::string& name = "") const;
     std::string Contents() const;
 
-    std::string folder;
-    std::string file;
+    const kernel_test::TempFolder temporary{"registry"};
+    const std::string folder = temporary.path;
+    const std::string file = folder + "/registry";
 };
 
 }  // namespace module_test

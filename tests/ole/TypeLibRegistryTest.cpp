@@ -2,13 +2,13 @@
 // writes, the file LoadRegTypeLib finds for a version and a locale, and
 // what LoadTypeLib refuses.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "FakePlanner.h"
+#include "kernel/TempFolder.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/RegistryFiles.h"
 #include "platform/kernel/RegistryHelpers.h"
@@ -25,16 +25,10 @@ namespace {
 class TypeLibRegistry : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* output = std::getenv("DUVO_TEST_OUTPUT");
-        std::string pattern = std::string(output ? output : "/tmp") + "/typelib-XXXXXX";
-        folder = ::mkdtemp(pattern.data());
-        ::setenv("DUVO_REGISTRY", (folder + "/registry").c_str(), 1);
+        ::setenv("DUVO_REGISTRY", (temporary / "registry").c_str(), 1);
         duvo::kernel::SetRegistryFiles(std::nullopt);
     }
-    void TearDown() override {
-        ::unsetenv("DUVO_REGISTRY");
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { ::unsetenv("DUVO_REGISTRY"); }
 
     // The planner's library in the version and locale given, written to a
     // file of its own and registered from there; the file's path.
@@ -61,7 +55,8 @@ protected:
                                                                                                   : "(none)";
     }
 
-    std::string folder;
+    const kernel_test::TempFolder temporary{"typelib"};
+    const std::string folder = temporary.path;
 };
 
 }  // namespace

@@ -3,30 +3,27 @@
 // DUVO_REGISTRY, which the programs it starts inherit), as a user registers
 // it before running duvo-run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <memory>
 
 #include "DuvoRun.h"
+#include "kernel/TempFolder.h"
 
 namespace {
 
 class RegisteredControl : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string pattern = run_test::OutputPath("registry-XXXXXX");
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        ::setenv("DUVO_REGISTRY", (m_folder + "/registry").c_str(), 1);
+        m_folder = std::make_unique<kernel_test::TempFolder>("registry");
+        ::setenv("DUVO_REGISTRY", (*m_folder / "registry").c_str(), 1);
         const run_test::Result r = run_test::RunRegsvr({"-s", DUVO_MODULE});
         ASSERT_EQ(r.status, 0) << r.err;
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    void TearDown() override { m_folder.reset(); }
 
 private:
-    std::string m_folder;
+    std::unique_ptr<kernel_test::TempFolder> m_folder;
 };
 
 [[maybe_unused]] ::testing::Environment* const kRegistered =

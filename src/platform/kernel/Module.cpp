@@ -43,6 +43,12 @@ Loader& TheLoader() {
     return loader;
 }
 
+// The entry of a loaded module, or the end; under the loader's lock.
+std::vector<Loaded>::iterator Find(Loader& loader, HMODULE module) {
+    return std::find_if(loader.modules.begin(), loader.modules.end(),
+                        [&](const Loaded& m) { return m.module == module; });
+}
+
 std::optional<std::string> RealPath(const char* path) {
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path, nullptr), &std::free);
     if (!real) return std::nullopt;
@@ -101,8 +107,7 @@ HMODULE LoadLibrary(LPCSTR path) {
     }
     Loader& loader = TheLoader();
     const std::lock_guard lock(loader.mutex);
-    const auto it = std::find_if(loader.modules.begin(), loader.modules.end(),
-                                 [&](const Loaded& m) { return m.module == table; });
+    const auto it = Find(loader, table);
     if (it != loader.modules.end()) {
         ++it->references;
     } else {
@@ -116,8 +121,7 @@ BOOL FreeLibrary(HMODULE module) {
     void* handle = nullptr;
     {
         const std::lock_guard lock(loader.mutex);
-        const auto it = std::find_if(loader.modules.begin(), loader.modules.end(),
-                                     [&](const Loaded& m) { return m.module == module; });
+        const auto it = Find(loader, module);
         if (it == loader.modules.end()) {
             duvo::kernel::SetLastError(ERROR_INVALID_HANDLE, "not a module loaded by LoadLibrary");
             return FALSE;
@@ -136,8 +140,7 @@ BOOL FreeLibrary(HMODULE module) {
 void* GetProcAddress(HMODULE module, LPCSTR name) {
     Loader& loader = TheLoader();
     const std::lock_guard lock(loader.mutex);
-    const auto it = std::find_if(loader.modules.begin(), loader.modules.end(),
-                                 [&](const Loaded& m) { return m.module == module; });
+    const auto it = Find(loader, module);
     if (it == loader.modules.end()) {
         duvo::kernel::SetLastError(ERROR_INVALID_HANDLE, "not a module loaded by LoadLibrary");
         return nullptr;
@@ -155,8 +158,7 @@ DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size) {
     {
         Loader& loader = TheLoader();
         const std::lock_guard lock(loader.mutex);
-        const auto it = std::find_if(loader.modules.begin(), loader.modules.end(),
-                                     [&](const Loaded& m) { return m.module == module; });
+        const auto it = Find(loader, module);
         if (it != loader.modules.end()) path = it->path;
     }
     if (!path && module) path = FileHolding(module);
