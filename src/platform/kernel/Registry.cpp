@@ -11,7 +11,7 @@
 #include "platform/kernel/RegistryStore.h"
 
 // An open key: its path from the root, as it was opened.
-struct HKEY__ {
+struct duvo::kernel::KeyHandle {
     std::string path;
 };
 
@@ -53,7 +53,7 @@ LONG PathOf(HKEY key, LPCSTR subKey, std::string* path) {
 }
 
 LONG Open(std::string path, PHKEY result) {
-    auto key = std::make_unique<HKEY__>(HKEY__{std::move(path)});
+    auto key = std::make_unique<duvo::kernel::KeyHandle>(duvo::kernel::KeyHandle{std::move(path)});
     const std::lock_guard lock(g_mutex);
     *result = key.release();
     g_open.insert(*result);
@@ -161,7 +161,7 @@ LONG RegQueryValueEx(HKEY hKey, LPCSTR lpValueName, LPDWORD, LPDWORD lpType, LPB
         *lpcbData = static_cast<DWORD>(bytes.size());
         if (!lpData) return ERROR_SUCCESS;
         if (room < bytes.size()) return static_cast<LONG>(ERROR_MORE_DATA);
-        std::memcpy(lpData, bytes.data(), bytes.size());
+        std::copy(bytes.begin(), bytes.end(), lpData);
         return ERROR_SUCCESS;
     });
 }

@@ -23,8 +23,10 @@
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/RegistryTree.h"
 
-struct HKEY__;
-using HKEY = HKEY__*;
+namespace duvo::kernel {
+struct KeyHandle;
+}
+using HKEY = duvo::kernel::KeyHandle*;
 using PHKEY = HKEY*;
 using REGSAM = DWORD;
 using LPDWORD = DWORD*;

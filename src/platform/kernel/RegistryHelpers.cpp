@@ -4,12 +4,12 @@ namespace duvo::kernel {
 namespace {
 
 // An open key, closed with its holder.
-class OpenKey {
+class HeldKey {
 public:
-    OpenKey() = default;
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-    ~OpenKey() {
+    HeldKey() = default;
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+    ~HeldKey() {
         if (m_key) RegCloseKey(m_key);
     }
     PHKEY Out() { return &m_key; }
@@ -22,13 +22,13 @@ private:
 }  // namespace
 
 LONG CreateKey(HKEY root, const std::string& subKey) {
-    OpenKey key;
+    HeldKey key;
     return RegCreateKeyEx(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
                           key.Out(), nullptr);
 }
 
 LONG SetKeyText(HKEY root, const std::string& subKey, LPCSTR name, const std::string& text) {
-    OpenKey key;
+    HeldKey key;
     const LONG result = RegCreateKeyEx(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
                                        nullptr, key.Out(), nullptr);
     if (result != ERROR_SUCCESS) return result;
@@ -37,7 +37,7 @@ LONG SetKeyText(HKEY root, const std::string& subKey, LPCSTR name, const std::st
 }
 
 LONG ReadKeyText(HKEY root, const std::string& subKey, LPCSTR name, std::string* text) {
-    OpenKey key;
+    HeldKey key;
     LONG result = RegOpenKeyEx(root, subKey.c_str(), 0, KEY_READ, key.Out());
     if (result != ERROR_SUCCESS) return result;
     DWORD type = 0;
@@ -70,7 +70,7 @@ LONG DeleteKeyTree(HKEY root, const std::string& subKey) {
 
 LONG SubkeyNames(HKEY root, const std::string& subKey, std::vector<std::string>* names) {
     names->clear();
-    OpenKey key;
+    HeldKey key;
     LONG result = RegOpenKeyEx(root, subKey.c_str(), 0, KEY_READ, key.Out());
     if (result == static_cast<LONG>(ERROR_FILE_NOT_FOUND)) return ERROR_SUCCESS;
     if (result != ERROR_SUCCESS) return result;
