@@ -9,9 +9,6 @@
 namespace duvo::regsvr {
 namespace {
 
-constexpr HRESULT kSelfRegTypeLib = static_cast<HRESULT>(0x80040200);
-constexpr HRESULT kSelfRegClass = static_cast<HRESULT>(0x80040201);
-
 // A module, freed when its holder goes.
 class LoadedModule {
 public:
@@ -52,10 +49,11 @@ std::string FileTypeName(std::uint32_t type) {
 
 }  // namespace
 
-std::string DescribeRegistration(long hr) {
-    if (hr == kSelfRegTypeLib)
-        return "the type library could not be registered (SELFREG_E_TYPELIB, 0x80040200)";
-    if (hr == kSelfRegClass) return "a class could not be registered (SELFREG_E_CLASS, 0x80040201)";
+std::string DescribeRegistration(long hr, bool unregister) {
+    const std::string done = unregister ? "unregistered" : "registered";
+    if (hr == SELFREG_E_TYPELIB)
+        return "the type library could not be " + done + " (SELFREG_E_TYPELIB, 0x80040200)";
+    if (hr == SELFREG_E_CLASS) return "a class could not be " + done + " (SELFREG_E_CLASS, 0x80040201)";
     const std::string words = ole::DescribeHResult(static_cast<HRESULT>(hr));
     const std::string code = Hex(static_cast<unsigned>(hr));
     return words.find(code) == std::string::npos ? words + " (" + code + ")" : words;
@@ -78,7 +76,8 @@ int Register(const std::string& module, bool unregister, std::FILE* out, std::FI
     const HRESULT hr = call();
     const std::string path = loaded.Path();
     if (FAILED(hr)) {
-        std::string message = entry + std::string(" in ") + path + " failed: " + DescribeRegistration(hr);
+        std::string message =
+            entry + std::string(" in ") + path + " failed: " + DescribeRegistration(hr, unregister);
         if (!kernel::GetLastErrorText().empty()) message += ": " + kernel::GetLastErrorText();
         std::fprintf(err, "duvo-regsvr: %s\n", message.c_str());
         return kEntryPointFailed;

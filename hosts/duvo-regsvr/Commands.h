@@ -13,6 +13,6 @@ int PrintVersion(const std::string& module, std::FILE* out, std::FILE* err);
 
 // The result of a registration entry point in words, with its code:
 // "the type library could not be registered (SELFREG_E_TYPELIB, 0x80040200)".
-std::string DescribeRegistration(long hr);
+std::string DescribeRegistration(long hr, bool unregister);
 
 }  // namespace duvo::regsvr

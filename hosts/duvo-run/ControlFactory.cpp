@@ -10,6 +10,7 @@
 namespace duvo::run {
 
 CreatedControl CreateControl(std::string* error) {
+    kernel::SetLastError(ERROR_SUCCESS, "");
     CLSID clsid;
     HRESULT hr = CLSIDFromProgID(kControlProgID, &clsid);
     CreatedControl created;

@@ -49,6 +49,7 @@ PrivateRegistry::~PrivateRegistry() {
 
 bool RegisterForThisRun(std::unique_ptr<PrivateRegistry>* registry, std::string* error) {
     const std::string progID = ole::Utf16ToUtf8(kControlProgID);
+    kernel::SetLastError(ERROR_SUCCESS, "");
     CLSID clsid;
     const HRESULT known = CLSIDFromProgID(kControlProgID, &clsid);
     if (SUCCEEDED(known)) return true;

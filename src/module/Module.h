@@ -7,11 +7,6 @@
 #include "platform/ole/Guid.h"
 #include "platform/ole/HResult.h"
 
-// SELFREG_E_TYPELIB: the type library could not be registered (or
-// unregistered); SELFREG_E_CLASS: a class could not.
-inline constexpr HRESULT SELFREG_E_TYPELIB = static_cast<HRESULT>(0x80040200);
-inline constexpr HRESULT SELFREG_E_CLASS = static_cast<HRESULT>(0x80040201);
-
 // Registers the type library from the module's resources, then every class
 // of the module. SELFREG_E_TYPELIB when the library could not be (no class
 // is registered then), SELFREG_E_CLASS when a class could not; what was

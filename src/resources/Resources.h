@@ -1,5 +1,6 @@
-// The resource table of the module: the ids of its resources and the handle
-// through which they are loaded.
+// The module's bitmaps: their ids and the handle through which the control's
+// code loads them. module/ResourceTable.cpp lists them, with every other
+// resource, in the resource table the module exports.
 //
 // Bitmaps:
 //   IDB_DUVO   1    16 x 15, the letters OCX in purple on grey: the control's

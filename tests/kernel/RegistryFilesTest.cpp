@@ -2,24 +2,14 @@
 // process choose.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
+#include "ScopedVariable.h"
 #include "platform/kernel/RegistryFiles.h"
 
 using duvo::kernel::RegistryFiles;
 
-namespace {
-
-void Set(const char* name, const char* value) {
-    if (value) {
-        ::setenv(name, value, 1);
-    } else {
-        ::unsetenv(name);
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(RegistryFiles, FollowTheEnvironment) {
     const std::string system = duvo::kernel::SystemRegistryFile();
@@ -58,18 +48,21 @@ TEST(RegistryFiles, FollowTheEnvironment) {
          "/home/u",
          {{"/home/u/.local/share/duvo/registry", system}, "/home/u/.local/share/duvo/registry", true}},
     };
+    const kernel_test::ScopedVariable registry("DUVO_REGISTRY", nullptr);
+    const kernel_test::ScopedVariable dataHome("XDG_DATA_HOME", nullptr);
+    const kernel_test::ScopedVariable home("HOME", nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.note);
-        Set("DUVO_REGISTRY", row.registry);
-        Set("XDG_DATA_HOME", row.dataHome);
-        Set("HOME", row.home);
+        registry.Set(row.registry);
+        dataHome.Set(row.dataHome);
+        home.Set(row.home);
         EXPECT_EQ(duvo::kernel::DefaultRegistryFiles(), row.expected);
         EXPECT_EQ(duvo::kernel::CurrentRegistryFiles(), row.expected);
     }
 
     const RegistryFiles chosen{{"/tmp/private/registry"}, "/tmp/private/registry"};
     duvo::kernel::SetRegistryFiles(chosen);
-    Set("DUVO_REGISTRY", "/tmp/r/registry");
+    registry.Set("/tmp/r/registry");
     EXPECT_EQ(duvo::kernel::CurrentRegistryFiles(), chosen) << "the process's choice wins";
     duvo::kernel::SetRegistryFiles(std::nullopt);
     EXPECT_EQ(duvo::kernel::CurrentRegistryFiles().write, "/tmp/r/registry");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedVariable.h"
 #include "TempFolder.h"
 #include "platform/kernel/Registry.h"
 #include "platform/kernel/RegistryFiles.h"
@@ -35,11 +36,7 @@ void WriteFile(const std::string& path, const std::string& text) {
 // Every test works on its own file, named by DUVO_REGISTRY.
 class Registry : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ::setenv("DUVO_REGISTRY", file.c_str(), 1);
-        duvo::kernel::SetRegistryFiles(std::nullopt);
-    }
-    void TearDown() override { ::unsetenv("DUVO_REGISTRY"); }
+    void SetUp() override { duvo::kernel::SetRegistryFiles(std::nullopt); }
 
     HKEY Create(const char* path) {
         HKEY key = nullptr;
@@ -75,6 +72,7 @@ protected:
 
     kernel_test::TempFolder folder;
     std::string file = folder / "registry";
+    kernel_test::ScopedVariable registry{"DUVO_REGISTRY", file.c_str()};
 };
 
 // Runs body in a child process and gives its exit status.
@@ -252,7 +250,7 @@ TEST_F(Registry, AWriteThatFailsLeavesTheOldFileWhole) {
     // A file in a folder that does not exist, or whose folder is a file.
     for (const std::string& elsewhere : {folder / "absent/registry", file + "/registry"}) {
         SCOPED_TRACE(elsewhere);
-        ::setenv("DUVO_REGISTRY", elsewhere.c_str(), 1);
+        registry.Set(elsewhere.c_str());
         HKEY key = nullptr;
         EXPECT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, "A", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
                   static_cast<LONG>(ERROR_PATH_NOT_FOUND));

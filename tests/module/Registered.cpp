@@ -1,18 +1,12 @@
 #include "Registered.h"
 
-#include <cstdlib>
 #include <variant>
 
 #include "platform/kernel/RegistryFiles.h"
 
 namespace module_test {
 
-RegistryTest::RegistryTest() {
-    ::setenv("DUVO_REGISTRY", file.c_str(), 1);
-    duvo::kernel::SetRegistryFiles(std::nullopt);
-}
-
-RegistryTest::~RegistryTest() { ::unsetenv("DUVO_REGISTRY"); }
+RegistryTest::RegistryTest() { duvo::kernel::SetRegistryFiles(std::nullopt); }
 
 duvo::kernel::RegistryTree RegistryTest::Tree() const {
     auto parsed = duvo::kernel::RegistryTree::Parse(Contents());

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "kernel/ScopedVariable.h"
 #include "kernel/TempFolder.h"
 #include "platform/kernel/RegistryTree.h"
 #include "run/DuvoRun.h"
@@ -28,7 +29,6 @@ inline const std::string kCompteurClass = "HKEY_CLASSES_ROOT\\CLSID\\{7694E937-3
 class RegistryTest : public ::testing::Test {
 protected:
     RegistryTest();
-    ~RegistryTest() override;
 
     // The registry file as a tree; a failure of the test when it does not
     // parse.
@@ -41,6 +41,7 @@ protected:
     const kernel_test::TempFolder temporary{"registry"};
     const std::string folder = temporary.path;
     const std::string file = folder + "/registry";
+    const kernel_test::ScopedVariable registry{"DUVO_REGISTRY", file.c_str()};
 };
 
 }  // namespace module_test

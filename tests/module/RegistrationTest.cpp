@@ -112,7 +112,7 @@ TEST_F(RegistryTest, ARegistryThatCannotBeWrittenStaysAsItWas) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.note);
         const std::string path = row.elsewhere.empty() ? file : row.elsewhere;
-        ::setenv("DUVO_REGISTRY", path.c_str(), 1);
+        registry.Set(path.c_str());
         if (!row.before.empty()) WriteFile(file, row.before);
         const Result r =
             run_test::RunProgram(DUVO_REGSVR, {kControlModule}, {.folder = "", .fileSizeLimit = row.limit});
@@ -124,7 +124,7 @@ TEST_F(RegistryTest, ARegistryThatCannotBeWrittenStaysAsItWas) {
         }
         EXPECT_FALSE(std::filesystem::exists(folder + "/absent"));
     }
-    ::setenv("DUVO_REGISTRY", file.c_str(), 1);
+    registry.Set(file.c_str());
 }
 
 TEST_F(RegistryTest, AClassThatCannotBeWrittenFailsTheSecondStep) {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "FakePlanner.h"
+#include "kernel/ScopedVariable.h"
 #include "kernel/TempFolder.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/RegistryFiles.h"
@@ -24,11 +25,7 @@ namespace {
 
 class TypeLibRegistry : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ::setenv("DUVO_REGISTRY", (temporary / "registry").c_str(), 1);
-        duvo::kernel::SetRegistryFiles(std::nullopt);
-    }
-    void TearDown() override { ::unsetenv("DUVO_REGISTRY"); }
+    void SetUp() override { duvo::kernel::SetRegistryFiles(std::nullopt); }
 
     // The planner's library in the version and locale given, written to a
     // file of its own and registered from there; the file's path.
@@ -57,6 +54,7 @@ protected:
 
     const kernel_test::TempFolder temporary{"typelib"};
     const std::string folder = temporary.path;
+    const kernel_test::ScopedVariable registry{"DUVO_REGISTRY", (temporary / "registry").c_str()};
 };
 
 }  // namespace

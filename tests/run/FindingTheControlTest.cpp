@@ -10,24 +10,13 @@
 #include <fstream>
 
 #include "DuvoRun.h"
+#include "kernel/ScopedVariable.h"
 
 using namespace run_test;
 
 namespace {
 
 const std::string kScript = "print(ctl.iniNbJours, ctl.iniPremierJour)\n";
-
-// DUVO_REGISTRY set to another file for one test, put back after it.
-class OtherRegistry {
-public:
-    explicit OtherRegistry(const std::string& path) : m_before(std::getenv("DUVO_REGISTRY")) {
-        ::setenv("DUVO_REGISTRY", path.c_str(), 1);
-    }
-    ~OtherRegistry() { ::setenv("DUVO_REGISTRY", m_before.c_str(), 1); }
-
-private:
-    std::string m_before;
-};
 
 }  // namespace
 
@@ -45,7 +34,7 @@ TEST(FindingTheControl, ARegisteredControlIsCreatedFromAnyFolder) {
 TEST(FindingTheControl, AnUnregisteredControlIsRegisteredForTheRunOnly) {
     const std::string script = WriteScript("finding.lua", kScript);
     const std::string empty = OutputPath(std::to_string(::getpid()) + "-empty-registry");
-    const OtherRegistry other(empty);
+    const kernel_test::ScopedVariable other("DUVO_REGISTRY", empty.c_str());
     const std::string module = std::filesystem::canonical(DUVO_MODULE).string();
 
     Result r = RunDuvo({script});
@@ -54,9 +43,10 @@ TEST(FindingTheControl, AnUnregisteredControlIsRegisteredForTheRunOnly) {
     EXPECT_EQ(r.err, "duvo-run: DUVO.DUVOCtrl.1 is not registered; using " + module + " for this run only\n");
     EXPECT_FALSE(std::filesystem::exists(empty)) << "the registry named stays untouched";
 
-    ::setenv("DUVO_RUN_QUIET", "1", 1);
-    r = RunDuvo({script});
-    ::unsetenv("DUVO_RUN_QUIET");
+    {
+        const kernel_test::ScopedVariable quiet("DUVO_RUN_QUIET", "1");
+        r = RunDuvo({script});
+    }
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "") << "silenced";
 }
@@ -64,7 +54,7 @@ TEST(FindingTheControl, AnUnregisteredControlIsRegisteredForTheRunOnly) {
 TEST(FindingTheControl, ARegistryThatCannotBeReadEndsTheRun) {
     const std::string damaged = OutputPath(std::to_string(::getpid()) + "-damaged-registry");
     std::ofstream(damaged, std::ios::trunc) << "not a registry\n";
-    const OtherRegistry other(damaged);
+    const kernel_test::ScopedVariable other("DUVO_REGISTRY", damaged.c_str());
     const Result r = RunDuvo({WriteScript("finding.lua", kScript)});
     std::filesystem::remove(damaged);
     EXPECT_EQ(r.status, 1);

@@ -29,8 +29,9 @@ public:
 
     // create makes the objects; a factory whose class the module does not
     // provide yet has none, and answers CLASS_E_CLASSNOTAVAILABLE.
-    // bMultiInstance: whether one server serves several containers (kept
-    // for the class's registration; in-process servers always do).
+    // bMultiInstance: whether one running server serves several containers,
+    // the class's own answer, which matters only to servers running in a
+    // process of their own (none here).
     COleObjectFactory(REFCLSID clsid, CreateFunction create, BOOL bMultiInstance, LPCTSTR lpszProgID,
                       AFX_MODULE_STATE* state = AfxGetStaticModuleState());
     virtual ~COleObjectFactory();
