@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     const duvo::kernel::RegistryFiles chosen = duvo::kernel::DefaultRegistryFiles();
     if (options->system && chosen.makeFolder) {
         const std::string system = duvo::kernel::SystemRegistryFile();
-        duvo::kernel::SetRegistryFiles(duvo::kernel::RegistryFiles{{system}, system});
+        duvo::kernel::SetRegistryFiles(duvo::kernel::RegistryFiles{{system}, system, true});
     }
     std::FILE* quiet = options->silent ? std::fopen("/dev/null", "w") : nullptr;
     const int status =
