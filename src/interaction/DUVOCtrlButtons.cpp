@@ -10,7 +10,7 @@
 #include "model/DUVOCtrl.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
-#include "render/Geometry.h"
+#include "render/ControlGeometry.h"
 
 namespace {
 

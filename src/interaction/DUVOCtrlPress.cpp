@@ -42,7 +42,7 @@
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPen.h"
-#include "render/Geometry.h"
+#include "render/ControlGeometry.h"
 #include "render/GridBand.h"
 
 namespace {

@@ -137,8 +137,6 @@ public:
     // changed. Nothing happens for an i that designates no bar, a layout
     // without column width or row height, or a target row holding no item.
     void RecalculePlage(CRect R, int i);
-    // Nearest integer, halves away from zero; saturates outside the int range.
-    static int Arrondi(float f);
 
     // ---- Grid and bars (render/): drawn at once by ModifPlage.
     void TracePlage();

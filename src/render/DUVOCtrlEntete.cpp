@@ -2,8 +2,8 @@
 // the properties the header reads, opens the band (M, 0, W, H + 1) on the
 // band target and draws the header in it (render/HeaderBand.h).
 #include "model/DUVOCtrl.h"
+#include "model/GridGeometry.h"
 #include "render/DCMemoire.h"
-#include "render/Geometry.h"
 #include "render/HeaderBand.h"
 
 void CDUVOCtrl::TraceEntete() {

@@ -6,8 +6,8 @@
 #include "model/DUVOCtrl.h"
 #include "platform/window/CToolTipCtrl.h"
 #include "render/BarPass.h"
+#include "render/ControlGeometry.h"
 #include "render/DCMemoire.h"
-#include "render/Geometry.h"
 #include "render/GridBand.h"
 
 void CDUVOCtrl::TracePlage() {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/GridGeometry.h"
 #include "model/Item.h"
 #include "model/Jour.h"
 #include "model/Plage.h"
@@ -17,7 +18,6 @@
 #include "platform/gdi/Recorder.h"
 #include "platform/gdi/Surface.h"
 #include "render/BarPass.h"
-#include "render/Geometry.h"
 #include "render/GridBand.h"
 
 namespace grille_test {

@@ -4,9 +4,11 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
 
 #include "model/ModuleValues.h"
 #include "paint/Planning.h"
+#include "render/PaintLayout.h"
 
 using duvo::paint::test::Planning;
 
@@ -199,4 +201,53 @@ TEST(OnDraw, EmptyBoundsLayOutWithoutFailing) {
     p.ctrl.ReleaseDC(pDC);
     EXPECT_EQ(Of(p), (Layout{true, -17, -5, -2, 19, 3})) << "the bar shows again: 0 rows against -2";
     EXPECT_EQ(p.ScrollBarRect(), CRect(-17, 0, 0, 0));
+}
+
+TEST(CalculeMiseEnPage, LaysOutAnyBoundsAndCounts) {
+    struct Row {
+        const char* note;
+        EntreesMiseEnPage entrees;
+        bool scroll;
+        CRect zone;
+        int largeurJour;
+        int lignesVisibles;
+        std::optional<int> joursVisibles;
+        int scrollMax;
+    };
+    const auto entrees = [](CRect bornes, int lignes, int visiblesAvant) {
+        EntreesMiseEnPage e;
+        e.bornes = bornes;
+        e.nNbJours = 20;
+        e.nLargeurMarge = 100;
+        e.nHauteurEntete = 50;
+        e.nHauteurItem = 20;
+        e.nNbLignesItems = lignes;
+        e.nNbLignesVisiblesAvant = visiblesAvant;
+        return e;
+    };
+    EntreesMiseEnPage extremes = entrees(CRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), 0, 0);
+    extremes.nLargeurMarge = INT_MIN;
+    extremes.nHauteurEntete = INT_MIN;
+    extremes.nHauteurItem = 1;
+    EntreesMiseEnPage pleines = entrees(CRect(0, 0, 600, 400), INT_MAX, 18);
+    pleines.nNbLignesGroupes = INT_MAX;
+    const Row rows[] = {
+        {"bounds away from the origin: widths, not edges", entrees(CRect(50, 30, 650, 430), 10, 18), false,
+         CRect(50, 30, 650, 430), 25, 18, 20, -7},
+        {"no column width: the reachable days are left as they were", entrees(CRect(0, 0, 90, 400), 0, 18),
+         false, CRect(0, 0, 90, 400), 0, 18, std::nullopt, -17},
+        {"row counts at the top of the int range", pleines, true, CRect(0, 0, 583, 400), 25, 18, 20, INT_MAX},
+        {"every input at an end of its range", extremes, true, CRect(INT_MIN, INT_MIN, INT_MAX - 17, INT_MAX),
+         322122547, INT_MAX, 20, INT_MIN + 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        const MiseEnPage m = CalculeMiseEnPage(row.entrees);
+        EXPECT_EQ(m.bScrollVisible, row.scroll);
+        EXPECT_EQ(m.zone, row.zone);
+        EXPECT_EQ(m.nLargeurJour, row.largeurJour);
+        EXPECT_EQ(m.nNbLignesVisibles, row.lignesVisibles);
+        EXPECT_EQ(m.nNbJoursVisibles, row.joursVisibles);
+        EXPECT_EQ(m.nScrollMax, row.scrollMax);
+    }
 }

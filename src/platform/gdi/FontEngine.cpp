@@ -11,15 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/base/IntegerArithmetic.h"
+
 namespace duvo::gdi {
 
 namespace {
 
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
-
 // The cell height at a pixel size, rounded as the sized font rounds it.
 std::int64_t CellAt(const FontFace& f, std::int64_t ppem) {
-    return CeilDiv(f.ascender * ppem, f.unitsPerEm) + CeilDiv(f.descender * ppem, f.unitsPerEm);
+    return CeilDiv<std::int64_t>(f.ascender * ppem, f.unitsPerEm) +
+           CeilDiv<std::int64_t>(f.descender * ppem, f.unitsPerEm);
 }
 
 struct Match {

@@ -1,7 +1,11 @@
-// The geometry of the planning grid: where a day column, a display row, a day
-// block and a bar lie in client pixels. The bands, the hit tests and the drags
-// all take their positions from here, so that what is drawn and what is hit
-// never differ by a pixel.
+// The geometry of the planning grid, forward and inverse: where a day column,
+// a display row, a day block and a bar lie in client pixels, and which
+// column, row or number of days a pixel position or width stands for. The
+// bands, the hit tests, the drags and the rectangle-to-dates conversion all
+// take their positions from here, so that what is drawn and what is hit
+// never differ by a pixel. It reads no control: render/ControlGeometry.h
+// fills it from a control's last paint, the bar tracker from the
+// module-level values (model/ModuleValues.h).
 //
 // Symbols (the layout of the last paint):
 //   L   iniLargeurMarge   x of the left day line of day index 0
@@ -26,9 +30,9 @@
 
 #include "calendar/DateChaine.h"
 #include "calendar/DateJulienne.h"
-#include "model/DUVOCtrl.h"
 #include "platform/base/CRect.h"
 #include "platform/base/CString.h"
+#include "platform/base/IntegerArithmetic.h"
 
 // Pixel positions, 64 bits wide.
 using Pixels = std::int64_t;
@@ -41,9 +45,13 @@ constexpr Pixels BornePixels(__int128 v) {
 }
 
 // v held within the 32-bit range, for a drawing call or a stored rectangle.
-constexpr LONG EnCoordonnee(Pixels v) {
-    return static_cast<LONG>(std::clamp<Pixels>(v, INT32_MIN, INT32_MAX));
-}
+constexpr LONG EnCoordonnee(Pixels v) { return duvo::SaturateTo<LONG>(v); }
+
+// Nearest integer, halves away from zero: for f > 0 the integer part of
+// f + 0.5, for f < 0 that of f - 0.5, 0 for 0. The shift is taken in double
+// precision, so that it never rounds itself: 0.49999997f gives 0, not 1. A
+// value beyond the int range saturates at its end; NaN gives 0.
+int Arrondi(float f);
 
 // A half-open rectangle in Pixels, each edge within ±kLimitePixels.
 struct RectPixels {
@@ -65,6 +73,8 @@ struct GeometrieGrille {
     int w = 0;
     int p = 0;
     CDateJulienne P0;
+
+    // ---- Forward: from columns, rows and dates to pixels
 
     // Pixels the rows are scrolled up: s = p·H.
     Pixels Defilement() const { return BornePixels(__int128{p} * H); }
@@ -119,48 +129,67 @@ struct GeometrieGrille {
                 BornePixels(__int128{y1} + H)};
     }
 
+    // ---- Inverse: from pixels to columns, rows and days
+
+    // Day index of the column under x (any side of the grid): the largest c
+    // with L + c·w ≤ x, that is floor((x − L) / w). Requires w ≥ 1.
+    Pixels ColonneSous(Pixels x) const { return BornePixels(duvo::FloorDiv<__int128>(__int128{x} - L, w)); }
+
+    // The number of days a width of largeur pixels covers: largeur / w in
+    // 32-bit floating point, rounded by Arrondi. A rectangle exactly n
+    // columns wide and a drawn bar n·w − 1 pixels wide both give n. Requires
+    // w ≥ 1.
+    Pixels JoursDeLargeur(Pixels largeur) const {
+        return Arrondi(static_cast<float>(largeur) / static_cast<float>(w));
+    }
+
+    // The 1-based display row whose bottom line a rectangle's bottom edge
+    // bas stands on, with the scroll: (bas − E + s) / H truncated toward
+    // zero. With H ≥ 2 a bar's rectangle on a row from 0 on (bas =
+    // YLigne(ligne) + H) gives its row, and a press cell (bas = E + r·H + H)
+    // gives the row under the press. Requires H ≥ 1.
+    Pixels LigneDuBas(Pixels bas) const { return BornePixels((__int128{bas} - E + __int128{p} * H) / H); }
+
+    // The 1-based display row under y, for y ≥ E, with the scroll:
+    // floor((y − E) / H) + 1 + p, the number the item-column pass gives that
+    // row; its cell runs from the row's top line, YLigne(ligne) − 1, to just
+    // above its bottom line. None when H < 1.
+    std::optional<Pixels> LigneSous(Pixels y) const {
+        if (H < 1) return std::nullopt;
+        return BornePixels(duvo::FloorDiv<__int128>(__int128{y} - E, H) + 1 + p);
+    }
+
     // The day cell under the point (x, y) as a press takes it, for x ≥ L and
-    // y ≥ E: the column of day index c = (x − L) / w and the H pixels from the
-    // row line E + r·H on, r = (y − E) / H, without the scroll:
+    // y ≥ E: the column of day index c = ColonneSous(x) and the H pixels from
+    // the row line E + r·H on, r = floor((y − E) / H), without the scroll:
     //   (L + c·w, E + r·H, L + c·w + w, E + r·H + H).
     // Its bottom edge is the bottom line of display row r + 1 when nothing is
     // scrolled. None when w < 1 or H < 1: such a grid has no cell.
     std::optional<RectPixels> CelluleSous(Pixels x, Pixels y) const {
         if (w < 1 || H < 1) return std::nullopt;
-        const Pixels left = XColonne(DivisionPlancher(x - L, w));
-        const Pixels top = BornePixels(__int128{E} + __int128{DivisionPlancher(y - E, H)} * H);
+        const Pixels left = XColonne(ColonneSous(x));
+        const Pixels top = BornePixels(__int128{E} + duvo::FloorDiv<__int128>(__int128{y} - E, H) * H);
         return RectPixels{left, top, BornePixels(__int128{left} + w), BornePixels(__int128{top} + H)};
     }
 
-    // The 1-based display row under y, for y ≥ E, with the scroll:
-    // (y − E) / H + 1 + p, the number the item-column pass gives that row.
-    // None when H < 1.
-    std::optional<Pixels> LigneSous(Pixels y) const {
-        if (H < 1) return std::nullopt;
-        return BornePixels(__int128{DivisionPlancher(y - E, H)} + 1 + p);
-    }
+    // The day line x snaps to: of the two lines around x (the left line of
+    // the column under x and the next), the left one when x lies less than
+    // w / 2 (rounded down) right of it, else the right one. Requires w ≥ 1.
+    Pixels AccrocheColonne(Pixels x) const { return BornePixels(__int128{L} + Accroche(__int128{x} - L, w)); }
+
+    // The row line y snaps to among E + k·H, without the scroll, by the same
+    // rule: the line above y when y lies less than H / 2 (rounded down) below
+    // it, else the line below. Requires H ≥ 1.
+    Pixels AccrocheLigne(Pixels y) const { return BornePixels(__int128{E} + Accroche(__int128{y} - E, H)); }
 
     static constexpr int kMinutesParJour = 1440;
 
 private:
-    // The largest integer not above a / b, for b ≥ 1 (for a ≥ 0 the quotient
-    // truncated toward zero).
-    static constexpr Pixels DivisionPlancher(Pixels a, Pixels b) {
-        Pixels q = a / b;
-        if (a % b < 0) --q;
-        return q;
+    // The offset d from a base line snapped to the nearer multiple of the
+    // step u ≥ 1: with q the largest multiple of u not above d and r = d − q,
+    // q when r < u / 2 (integer half), else q + u.
+    static constexpr __int128 Accroche(__int128 d, __int128 u) {
+        const __int128 q = duvo::FloorDiv(d, u) * u;
+        return d - q < u / 2 ? q : q + u;
     }
 };
-
-// The geometry of the control's last paint: its properties, its column width
-// and its scroll bar's position.
-inline GeometrieGrille GeometrieDuControle(const CDUVOCtrl& ctrl) {
-    GeometrieGrille g;
-    g.L = ctrl.iniLargeurMarge;
-    g.E = ctrl.iniHauteurEntete;
-    g.H = ctrl.iniHauteurItem;
-    g.w = ctrl.m_nLargeurJour;
-    g.p = ctrl.m_scrollBar.GetScrollPos();
-    g.P0 = DateFromChaine(ctrl.iniPremierJour);
-    return g;
-}
