@@ -46,8 +46,6 @@
 
 namespace {
 
-constexpr DISPID kDispidMovePlage = 1;
-
 // Draws bar b's look straight onto dc (client coordinates, the label font
 // and colour selected) from its tracker rectangle T = (x1 + 2, y1, x2,
 // y1 + H): the fill over x1 + 1 … x2 − 2 by y1 + 1 … y1 + H − 2 (the
@@ -254,8 +252,7 @@ void CDUVOCtrl::GlissePlage(CPoint point) {
 
     if (m_tabPlages.IsValidIndex(index) && m_tabPlages[index].pTracker == tracker) {
         RecalculePlage(tracker->m_rect, index);
-        FireEvent(kDispidMovePlage, {LONG{m_plageCourante.IdPlage}, LONG{m_plageCourante.IdItem},
-                                     m_plageCourante.DateDebut, m_plageCourante.DateFin});
+        FireMovePlage(m_plageCourante);
     }
     InvalidateRect(nullptr, TRUE);
 }

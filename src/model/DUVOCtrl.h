@@ -9,6 +9,7 @@
 //   model/DUVOCtrlPopulation.cpp  the methods that fill and empty the collections
 //   model/DUVOCtrlEdit.cpp        ModifPlage and DeletePlage, the two that draw
 //   model/DUVOCtrlExport.cpp      GetPlage and Save
+//   model/DUVOCtrlFire.cpp        the typed helpers that fire the control's events
 //   interaction/DUVOCtrlRecalcule.cpp  a bar's rectangle back to dates and row
 //   interaction/DUVOCtrlCreate.cpp     the child windows made with the window
 //   interaction/DUVOCtrlPress.cpp      the left press and the drag step
@@ -85,6 +86,21 @@ public:
     // control's events reach its sinks.
     HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
     HRESULT GetClassInfo(ITypeInfo** info) override;
+
+    // ---- Events (DUVOCtrlFire.cpp): the one way the control fires its own
+    // events of _DDUVOEvents (model/DUVOEvents.h), each with the bar's
+    // values converted to the event's argument types. The sinks' handlers
+    // run, and may call back into the control, before the helper returns.
+    // MovePlage: IdPlage, IdItem, DateDebut, DateFin.
+    void FireMovePlage(const CPlage& plage);
+    // DeletePlage: IdPlage as a 16-bit value, its low 16 bits taken signed
+    // (70000 gives 4464, 40000 gives -25536).
+    void FireDeletePlage(const CPlage& plage);
+    // PlageSelec: IdPlage.
+    void FirePlageSelec(const CPlage& plage);
+    // Save: IdPlage, IdItem, LibPlage, LibInfoBulle, DateDebut, DateFin,
+    // CouleurFond, CouleurBordure.
+    void FireSave(const CPlage& plage);
 
     // ---- Calendar (DUVOCtrlCalendar.cpp); they read and change no state.
     // The holiday label of a date (first eight characters read), "Samedi",

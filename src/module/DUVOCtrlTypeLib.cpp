@@ -2,8 +2,8 @@
 // _DDUVO (from the dispatch table, AddItem with the four parameters it
 // declares), the event interface _DDUVOEvents and the class DUVO.
 #include "model/DUVOCtrl.h"
+#include "model/DUVOEvents.h"
 #include "module/ClassIds.h"
-#include "module/DUVOEvents.h"
 #include "platform/ole/TypeLibObject.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/DUVOCtrl.h"
+#include "model/DUVOEvents.h"
 #include "platform/window/Form.h"
 #include "platform/window/HeadlessDisplay.h"
 #include "platform/window/InputInjector.h"
@@ -28,12 +29,6 @@ constexpr COLORREF kSelection = 0xBEBEBE;
 constexpr COLORREF kVert = RGB(0, 128, 0);
 constexpr COLORREF kBleu = RGB(0, 0, 200);
 constexpr COLORREF kRouge = RGB(200, 0, 0);
-
-constexpr DISPID kMouseDown = -605;
-constexpr DISPID kMovePlage = 1;
-constexpr DISPID kDeletePlage = 2;
-constexpr DISPID kPlageSelec = 3;
-constexpr DISPID kSave = 4;
 
 // The rectangle the bar pass gives a bar from day index premier to dernier
 // on display row ligne: its pixels, outline included.
