@@ -166,13 +166,9 @@ public:
     // defined in render/DUVOCtrlItems.cpp.
     void TraceMiddle();
     void TraceEntete();
-    // The band protocol's target: the printing surface given to the OnDraw
-    // in progress, else a context on the window (null without a window).
-    // Every band gives it back with RendCibleBande once its CDCMemoire is
-    // closed.
-    CDC* PrendCibleBande();
-    void RendCibleBande(CDC* pCible);
-    CDC* m_pDCImpression = nullptr;  // the printing surface of the OnDraw in progress, not owned
+    // The printing surface of the OnDraw in progress, the bands' target
+    // while it lasts (render/BandTarget.h); not owned.
+    CDC* m_pDCImpression = nullptr;
 
     // ---- Property change handlers (DUVOCtrlProperties.cpp), called after the
     // dispatch interface wrote the member. Each marks the control modified.

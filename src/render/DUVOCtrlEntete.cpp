@@ -3,6 +3,7 @@
 // band target and draws the header in it (render/HeaderBand.h).
 #include "model/DUVOCtrl.h"
 #include "model/GridGeometry.h"
+#include "render/BandTarget.h"
 #include "render/DCMemoire.h"
 #include "render/HeaderBand.h"
 
@@ -21,10 +22,7 @@ void CDUVOCtrl::TraceEntete() {
     entete.nAffichageSemaine = iniAffichageSemaine;
     entete.couleurFond = static_cast<COLORREF>(iniCouleurFond);
 
-    CDC* pCible = PrendCibleBande();
-    {
-        CDCMemoire dc(pCible, entete.Area());
-        entete.Draw(dc);
-    }
-    RendCibleBande(pCible);
+    const CibleBande cible(*this);
+    CDCMemoire dc(cible, entete.Area());
+    entete.Draw(dc);
 }

@@ -1,6 +1,6 @@
-// The control's paint: the layout of the paint, the module-level values the
-// tracker reads, the four bands, the scroll bar; the band protocol's target
-// and the corner band.
+// The control's paint: OnDraw, which lays the chart out from the bounds,
+// publishes the module-level values the tracker reads and paints the four
+// bands and the scroll bar; and the corner band.
 #include <cstdint>
 
 #include "model/DUVOCtrl.h"
@@ -8,83 +8,89 @@
 #include "platform/base/IntegerArithmetic.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPen.h"
+#include "render/BandTarget.h"
 #include "render/DCMemoire.h"
 #include "render/PaintLayout.h"
 
-void CDUVOCtrl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
-    // The bands of this paint draw on a printing surface directly (step 1 of
-    // the band protocol); a screen paint's context is not used.
-    CDC* const pImpressionAvant = m_pDCImpression;
-    m_pDCImpression = pdc && pdc->IsPrinting() ? pdc : nullptr;
+namespace {
 
-    // 1.
+// What the layout of a paint reads: the bounds, the properties, the rows
+// this paint's item column numbered and the rows that fitted at the previous
+// paint.
+EntreesMiseEnPage EntreesDe(const CDUVOCtrl& ctrl, const CRect& bornes) {
+    EntreesMiseEnPage e;
+    e.bornes = bornes;
+    e.nNbJours = ctrl.iniNbJours;
+    e.nLargeurMarge = ctrl.iniLargeurMarge;
+    e.nHauteurEntete = ctrl.iniHauteurEntete;
+    e.nHauteurItem = ctrl.iniHauteurItem;
+    e.nNbLignesItems = ctrl.m_nNbLignesItems;
+    e.nNbLignesGroupes = ctrl.m_nNbLignesGroupes;
+    e.nNbLignesVisiblesAvant = ctrl.m_nNbLignesVisibles;
+    return e;
+}
+
+// The layout becomes the control's: its zone, column width and visible
+// rows, and the scroll bar shown along the zone's right edge, or hidden.
+void Applique(CDUVOCtrl& ctrl, const MiseEnPage& m) {
+    ctrl.m_bScrollVisible = m.bScrollVisible;
+    ctrl.m_rectZone = m.zone;
+    if (m.bScrollVisible) {
+        ctrl.m_scrollBar.SetWindowPos(nullptr, m.zone.right, 0, kLargeurScroll, m.zone.bottom, SWP_NOZORDER);
+        ctrl.m_scrollBar.ShowScrollBar(TRUE);
+    } else {
+        ctrl.m_scrollBar.ShowScrollBar(FALSE);
+    }
+    ctrl.m_nLargeurJour = m.nLargeurJour;
+    ctrl.m_nNbLignesVisibles = m.nNbLignesVisibles;
+}
+
+// The values the bar tracker reads (model/ModuleValues.h); the days a bar may
+// reach stay as they were while the layout has no column width.
+void PublieValeursModule(const CDUVOCtrl& ctrl, const MiseEnPage& m) {
+    g_bDeplacementY = ctrl.iniDeplacementY;
+    g_nLargeurJour = ctrl.m_nLargeurJour;
+    g_nHauteurItem = ctrl.iniHauteurItem;
+    g_nHauteurEntete = ctrl.iniHauteurEntete;
+    if (m.nNbJoursVisibles) g_nNbJoursVisibles = *m.nNbJoursVisibles;
+}
+
+}  // namespace
+
+void CDUVOCtrl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
+    const ImpressionEnCours impression(*this, pdc);
+
+    // The bounds, which the corner and the item column paint in.
     m_rectZone = rcBounds;
-    // 2.
+    // The corner and the item column, which numbers the rows the layout
+    // counts.
     if (iniAfficheItem) {
         TraceCoin();
         TraceItem();
     }
-    // 3. to 6. Against the visible rows of the previous paint.
-    EntreesMiseEnPage entrees;
-    entrees.bornes = rcBounds;
-    entrees.nNbJours = iniNbJours;
-    entrees.nLargeurMarge = iniLargeurMarge;
-    entrees.nHauteurEntete = iniHauteurEntete;
-    entrees.nHauteurItem = iniHauteurItem;
-    entrees.nNbLignesItems = m_nNbLignesItems;
-    entrees.nNbLignesGroupes = m_nNbLignesGroupes;
-    entrees.nNbLignesVisiblesAvant = m_nNbLignesVisibles;
-    const MiseEnPage miseEnPage = CalculeMiseEnPage(entrees);
-    m_bScrollVisible = miseEnPage.bScrollVisible;
-    m_rectZone = miseEnPage.zone;
-    if (m_bScrollVisible) {
-        m_scrollBar.SetWindowPos(nullptr, m_rectZone.right, 0, kLargeurScroll, m_rectZone.bottom,
-                                 SWP_NOZORDER);
-        m_scrollBar.ShowScrollBar(TRUE);
-    } else {
-        m_scrollBar.ShowScrollBar(FALSE);
-    }
-    m_nLargeurJour = miseEnPage.nLargeurJour;
-    m_nNbLignesVisibles = miseEnPage.nNbLignesVisibles;
-    // 7.
-    g_bDeplacementY = iniDeplacementY;
-    g_nLargeurJour = m_nLargeurJour;
-    g_nHauteurItem = iniHauteurItem;
-    g_nHauteurEntete = iniHauteurEntete;
-    // 8.
-    if (miseEnPage.nNbJoursVisibles) g_nNbJoursVisibles = *miseEnPage.nNbJoursVisibles;
-    // 9.
+    // The layout, whose scroll decision is taken against the rows that fitted
+    // at the previous paint.
+    const MiseEnPage miseEnPage = CalculeMiseEnPage(EntreesDe(*this, rcBounds));
+    Applique(*this, miseEnPage);
+    PublieValeursModule(*this, miseEnPage);
+    // The header, then the grid and its bars, in the zone of the layout.
     TraceEntete();
     TracePlage();
-    // 10.
+    // The rows the scroll bar moves through.
     m_scrollBar.SetScrollRange(0, miseEnPage.nScrollMax, TRUE);
-
-    m_pDCImpression = pImpressionAvant;
 }
 
 BOOL CDUVOCtrl::OnEraseBkgnd(CDC*) { return FALSE; }
 
-CDC* CDUVOCtrl::PrendCibleBande() {
-    return m_pDCImpression ? m_pDCImpression : GetDC(nullptr, OLEDC_PAINTBKGND);
-}
-
-void CDUVOCtrl::RendCibleBande(CDC* pCible) {
-    // A printing surface stays with the print.
-    if (pCible && pCible != m_pDCImpression) ReleaseDC(pCible);
-}
-
 void CDUVOCtrl::TraceCoin() {
-    CDC* pCible = PrendCibleBande();
-    {
-        // A header height of INT_MAX: the band's bottom stays INT_MAX
-        // instead of overflowing.
-        const CRect bande(0, 0, iniLargeurMarge, duvo::SaturateTo<LONG>(std::int64_t{iniHauteurEntete} + 1));
-        CDCMemoire dc(pCible, bande);
-        dc.FillSolidRect(&bande, iniCouleurFond);
-        CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
-        dc.SelectObject(&pen);
-        dc.MoveTo(0, iniHauteurEntete);
-        dc.LineTo(iniLargeurMarge, iniHauteurEntete);
-    }
-    RendCibleBande(pCible);
+    // A header height of INT_MAX: the band's bottom stays INT_MAX instead of
+    // overflowing.
+    const CRect bande(0, 0, iniLargeurMarge, duvo::SaturateTo<LONG>(std::int64_t{iniHauteurEntete} + 1));
+    const CibleBande cible(*this);
+    CDCMemoire dc(cible, bande);
+    dc.FillSolidRect(&bande, iniCouleurFond);
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    dc.SelectObject(&pen);
+    dc.MoveTo(0, iniHauteurEntete);
+    dc.LineTo(iniLargeurMarge, iniHauteurEntete);
 }
