@@ -217,7 +217,7 @@ void CDUVOCtrl::EtapeGlissement(UINT nFlags, CPoint point) {
         if (actif) {
             m_plageCourante = m_tabPlages[m_nPlageActive];
             if (sousLePointeur()) {
-                GlissePlage(point);
+                GlissePlage(point, m_nPlageActive);
                 return;
             }
         }
@@ -232,7 +232,7 @@ void CDUVOCtrl::EtapeGlissement(UINT nFlags, CPoint point) {
 
     if (actif && m_bPlageActive) {
         m_plageCourante = m_tabPlages[m_nPlageActive];
-        if (sousLePointeur()) GlissePlage(point);
+        if (sousLePointeur()) GlissePlage(point, m_nPlageActive);
     }
 }
 
@@ -242,12 +242,11 @@ void CDUVOCtrl::EtapeGlissement(UINT nFlags, CPoint point) {
 // paint redraws it from the model.
 //
 // The drag's loop dispatches other messages; when the bar is no longer the
-// one at the active index afterwards, nothing is committed for it and no
-// event names it. The tracker is held for the loop's whole length, so that
-// it outlives a bar removed meanwhile.
-void CDUVOCtrl::GlissePlage(CPoint point) {
-    const std::shared_ptr<CPlageTracker> tracker = m_plageCourante.pTracker;
-    const int index = m_nPlageActive;
+// one at index afterwards, nothing is committed for it and no event names
+// it. The tracker is held for the loop's whole length, so that it outlives a
+// bar removed meanwhile.
+void CDUVOCtrl::GlissePlage(CPoint point, int index) {
+    const std::shared_ptr<CPlageTracker> tracker = m_tabPlages[index].pTracker;
     tracker->Track(this, point, FALSE, nullptr);
 
     if (m_tabPlages.IsValidIndex(index) && m_tabPlages[index].pTracker == tracker) {

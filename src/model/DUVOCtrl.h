@@ -16,7 +16,48 @@
 //   interaction/DUVOCtrlHover.cpp      pointer moves, tooltip relay, pointer shape
 //   interaction/DUVOCtrlButtons.cpp    release, right press, double click, keys
 //   interaction/DUVOCtrlScroll.cpp     the vertical scroll bar's notifications
-//   render/DUVOCtrlPaint.cpp      OnDraw, layout, the corner band, the band target
+//   render/DUVOCtrlPaint.cpp      OnDraw and its layout, the corner band
+//   render/DUVOCtrlItems.cpp      TraceItem (the item column band) and TraceMiddle
+//   render/DUVOCtrlEntete.cpp     TraceEntete, the header band
+//   render/DUVOCtrlPlages.cpp     TracePlage, the grid band and its bars
+//   module/DUVOCtrlDispatch.cpp   the dispatch table of _DDUVO
+//   module/DUVOCtrlTypeLib.cpp    the type library DUVOLib and the class information
+//   module/DUVOCtrlEvents.cpp     the connection point of _DDUVOEvents
+//
+// The working members: what one call leaves for a later one.
+//
+//   member              written by                     read by                   holds, after the writer
+//   m_plageCourante     every call that visits bars:   the drag step (the        the last bar visited;
+//                       population, query, export,     tracker it hit-tests),    after RecalculePlage
+//                       bar pass, press, drag step,    GlissePlage (MovePlage's  the bar as written
+//                       RecalculePlage, double click,  arguments, as             back
+//                       Delete, OnSetCursor            RecalculePlage left them)
+//   m_itemCourant,      AddItem, AddGroupe, AddJour,   -                         the last record the
+//   m_groupeCourant,    AddPlage (its item scan), the                            call visited
+//   m_jourCourant       item column, the bar pass,
+//                       RecalculePlage, double click
+//   m_nIndexPlage       bar pass, press, double        -                         the index of the last
+//                       click, DeletePlage                                       drawn bar visited
+//   m_tabPlagesTracees  bar pass (rebuilt), creation   press, double click,      the bars the last
+//                       press (adds its bar),          DeletePlage               pass drew, as indices
+//                       DeletePlage, VidePlage                                   into m_tabPlages
+//   each bar's tracker  bar pass, RecalculePlage, the  every hit test, the       the bar's rectangle
+//   rectangle           drag, AddPlage (empty)         drag step, g_rectPlage    on screen
+//   m_nPlageActive,     press, VidePlage, DeletePlage  drag step, OnSetCursor    the bar of the last
+//   m_bPlageActive      (the index only)                                         press, armed or not
+//   m_bCreationPlage,   CreatePlage, creation press,   OnLButtonDown, drag       creation armed, its
+//   m_bCreationEnCours  drag step, right press         step, OnSetCursor         bar placed
+//   m_pDC               PresseSelection, while it      the looks it draws        the window's context
+//                       runs
+//   m_pDCImpression     OnDraw, while it runs          every band's target       the printing surface
+//   m_rectZone,         OnDraw (its layout)            the bands, also called    the layout of the
+//   m_nLargeurJour,                                    alone; the hit tests,     last paint
+//   m_bScrollVisible,                                  RecalculePlage,
+//   m_nNbLignesVisibles                                OnVScroll, next OnDraw
+//   m_nNbLignesItems,   AddItem, AddGroupe (one        OnDraw (its layout),      the rows the last
+//   m_nNbLignesGroupes  more), TraceItem (renumbered)  OnVScroll                 item column numbered
+//   g_... values        constructor, OnDraw, press,    CPlageTracker::           model/ModuleValues.h
+//                       OniniLargeurMargeChanged       AdjustRect
 //
 // Data members are public: the dispatch interface reads and writes the
 // properties directly and then calls the property's change handler, and the
@@ -274,7 +315,9 @@ protected:
     // modal drag of the created or armed bar under point, then its dates, its
     // row, MovePlage and a repaint; any other move ends creation mode.
     void EtapeGlissement(UINT nFlags, CPoint point);
-    void GlissePlage(CPoint point);
+    // The drag of bar index (a valid index of a bar with a tracker) from
+    // point, and its ending steps.
+    void GlissePlage(CPoint point, int index);
     // Hover (DUVOCtrlHover.cpp): the move goes to the tooltip control, then
     // to the drag step. The pointer shows creation mode, or what a press on
     // the active bar would do.
