@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "Planning.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 
 namespace {
 

@@ -4,11 +4,11 @@
 // end the mode.
 #include <gtest/gtest.h>
 
-#include "Planning.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 
 namespace {
 

@@ -4,11 +4,11 @@
 // release: the new dates and row, MovePlage and the repaint.
 #include <gtest/gtest.h>
 
-#include "Planning.h"
 #include "model/PlageTracker.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 using duvo::window::Keys;
 
 namespace {

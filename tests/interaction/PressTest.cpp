@@ -2,11 +2,11 @@
 // the looks drawn at once on the window, and the MouseDown that follows.
 #include <gtest/gtest.h>
 
-#include "Planning.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 
 TEST(CDUVOCtrlPress, FirstPressSelectsSecondArms) {
     Planning p;

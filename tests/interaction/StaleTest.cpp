@@ -3,11 +3,11 @@
 // event names such a bar, nothing is drawn or changed for it, nothing fails.
 #include <gtest/gtest.h>
 
-#include "Planning.h"
 #include "model/ModuleValues.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "model/ModuleValues.h"
-#include "paint/Planning.h"
 #include "render/PaintLayout.h"
+#include "support/Planning.h"
 
-using duvo::paint::test::Planning;
+using duvo::test::Planning;
 
 namespace {
 
@@ -68,9 +68,9 @@ TEST(OnDraw, LaysTheChartOutFromTheBoundsOfThePaint) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.note);
         Planning p(row.size, row.rows);
-        p.Paint();
+        p.PeintUneFois();
         g_nNbJoursVisibles = 77;
-        p.Paint();
+        p.PeintUneFois();
         EXPECT_EQ(Of(p), row.expected);
         EXPECT_EQ(p.ctrl.m_scrollBar.IsWindowVisible() != FALSE, row.expected.scroll);
         if (row.expected.scroll) {
@@ -82,7 +82,7 @@ TEST(OnDraw, LaysTheChartOutFromTheBoundsOfThePaint) {
 }
 
 TEST(OnDraw, TheFirstPaintShowsTheScrollBarAndTheSecondHidesItWhenTheRowsFit) {
-    Planning p;
+    Planning p(CSize(600, 400));
     EXPECT_EQ(p.ctrl.m_nNbLignesVisibles, 0);
     EXPECT_FALSE(p.ctrl.m_scrollBar.IsWindowVisible()) << "made hidden with the window";
     EXPECT_EQ(p.ScrollBarRect(), CRect(83, 0, 100, 100)) << "where the window's creation put it";
@@ -91,7 +91,7 @@ TEST(OnDraw, TheFirstPaintShowsTheScrollBarAndTheSecondHidesItWhenTheRowsFit) {
         << "no rows against no visible rows";
     EXPECT_TRUE(p.ctrl.m_scrollBar.IsWindowVisible());
     EXPECT_EQ(p.ScrollBarRect(), CRect(583, 0, 600, 400));
-    p.Paint();
+    p.PeintUneFois();
     EXPECT_FALSE(p.ctrl.m_bScrollVisible);
     EXPECT_FALSE(p.ctrl.m_scrollBar.IsWindowVisible());
     EXPECT_EQ(p.ctrl.m_rectZone.right, 600);
@@ -183,9 +183,9 @@ TEST(OnDraw, HostileLayoutsPaintWithoutFailing) {
         SCOPED_TRACE(row.note);
         Planning p(row.size);
         row.set(p.ctrl);
-        p.Paint();
+        p.PeintUneFois();
         g_nNbJoursVisibles = 77;
-        p.Paint();
+        p.PeintUneFois();
         EXPECT_EQ(Of(p), row.expected);
         p.system.RunUntilIdle();
     }
@@ -194,7 +194,7 @@ TEST(OnDraw, HostileLayoutsPaintWithoutFailing) {
 
 TEST(OnDraw, EmptyBoundsLayOutWithoutFailing) {
     Planning p(CSize(0, 0));
-    p.Paint();
+    p.PeintUneFois();
     EXPECT_EQ(p.ctrl.m_rectZone, CRect()) << "a window of 0 x 0 has nothing to paint";
     CDC* pDC = p.ctrl.GetDC();
     for (int paint = 0; paint < 2; ++paint) p.ctrl.OnDraw(pDC, CRect(), CRect());

@@ -8,7 +8,7 @@
 
 #include "model/DUVOCtrl.h"
 #include "model/DUVOEvents.h"
-#include "population/EventRecorder.h"
+#include "support/EventRecorder.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
-#include "Planning.h"
+#include "support/Planning.h"
 
-#include "platform/gdi/Surface.h"
-
-namespace interaction_test {
+namespace duvo::test {
 
 CRect RectBarre(int premier, int dernier, int ligne) {
     const int x1 = 100 + 25 * premier;
@@ -25,7 +23,7 @@ CPoint PoigneeDroite(int premier, int dernier, int ligne) {
     return CPoint(r.right - 2, r.top + 9);
 }
 
-Planning::Planning(int nbItems) {
+Planning::Planning(int nbItems) : form(system, 600, 400) {
     ctrl.CreateControlWindow(&form, CRect(0, 0, 600, 400));
     ctrl.iniAfficheGroupe = FALSE;
     for (int i = 1; i <= nbItems; ++i) {
@@ -35,6 +33,18 @@ Planning::Planning(int nbItems) {
     Peint();
 }
 
+Planning::Planning(CSize fenetre, int lignes, CSize forme, COLORREF fondForme)
+    : form(system, forme == CSize() ? fenetre.cx : forme.cx, forme == CSize() ? fenetre.cy : forme.cy,
+           fondForme) {
+    ctrl.iniAfficheGroupe = FALSE;
+    AjouteLignes(lignes);
+    ctrl.CreateControlWindow(&form, CRect(CPoint(0, 0), fenetre));
+}
+
+void Planning::AjouteLignes(int n) {
+    for (int i = 0; i < n; ++i) ctrl.AddItem(i + 1, "item", "", RGB(255, 255, 255), 0, 0, 0);
+}
+
 int Planning::AjoutePlage(LONG idPlage, LONG idItem, const char* debut, const char* fin, COLORREF fond,
                           const char* libelle, const char* infoBulle) {
     ctrl.AddPlage(ctrl.m_nNbPlages + 1, idPlage, libelle, infoBulle, static_cast<LONG>(fond), 0, idItem,
@@ -42,8 +52,13 @@ int Planning::AjoutePlage(LONG idPlage, LONG idItem, const char* debut, const ch
     return ctrl.m_tabPlages.GetSize() - 1;
 }
 
-// Twice: the first paint of a control decides on the scroll bar with the
-// visible rows of no paint yet.
+void Planning::PoseDisposition(int largeurJour) {
+    CRect client;
+    ctrl.GetClientRect(&client);
+    ctrl.m_rectZone = client;
+    ctrl.m_nLargeurJour = largeurJour;
+}
+
 void Planning::Peint() {
     for (int i = 0; i < 2; ++i) {
         ctrl.InvalidateControl();
@@ -51,7 +66,12 @@ void Planning::Peint() {
     }
 }
 
-void Planning::Clique(CPoint point, duvo::window::Keys keys) {
+void Planning::PeintUneFois() {
+    ctrl.InvalidateControl();
+    form.PaintNow();
+}
+
+void Planning::Clique(CPoint point, window::Keys keys) {
     mains.Click(Button::Left, point, keys);
     Pause();
 }
@@ -61,7 +81,7 @@ void Planning::Arme(CPoint point) {
     Clique(point);
 }
 
-void Planning::Glisse(CPoint depart, CSize trajet, duvo::window::Keys keys) {
+void Planning::Glisse(CPoint depart, CSize trajet, window::Keys keys) {
     const CPoint debut(depart.x + 1, depart.y);
     const CPoint fin(debut.x + trajet.cx, debut.y + trajet.cy);
     mains.Press(Button::Left, depart, keys);
@@ -71,8 +91,6 @@ void Planning::Glisse(CPoint depart, CSize trajet, duvo::window::Keys keys) {
     Pause();
 }
 
-COLORREF Planning::At(int x, int y) const { return form.GetSurface().GetColor(x, y); }
-
 std::vector<RecordedEvent> Planning::Evenements(DISPID id) const {
     std::vector<RecordedEvent> choisis;
     for (const RecordedEvent& e : events.events)
@@ -80,4 +98,24 @@ std::vector<RecordedEvent> Planning::Evenements(DISPID id) const {
     return choisis;
 }
 
-}  // namespace interaction_test
+std::shared_ptr<gdi::Recorder> Planning::Enregistre() {
+    auto recorder = std::make_shared<gdi::Recorder>();
+    ctrl.SetRecorder(recorder);
+    return recorder;
+}
+
+std::shared_ptr<gdi::Recorder> Planning::EnregistreForme() {
+    auto recorder = std::make_shared<gdi::Recorder>();
+    form.RecordEveryWindow(recorder);
+    return recorder;
+}
+
+CRect Planning::ScrollBarRect() const {
+    CRect bar, control;
+    ctrl.m_scrollBar.GetWindowRect(&bar);
+    ctrl.GetWindowRect(&control);
+    bar.OffsetRect(-control.left, -control.top);
+    return bar;
+}
+
+}  // namespace duvo::test

@@ -1,20 +1,24 @@
-#include "gdi/PixelRows.h"
+#include "support/PixelArt.h"
 
 #include <cstdlib>
 
-namespace duvo::gdi::test {
+namespace duvo::test {
 
 const Legend& BlackOnWhite() {
     static const Legend legend{{RGB(255, 255, 255), '.'}, {RGB(0, 0, 0), '#'}};
     return legend;
 }
 
-std::vector<std::string> Rows(const Surface& surface, const Legend& legend) {
+std::vector<std::string> Rows(const gdi::Surface& surface, const Legend& legend) {
+    return Rows(surface, CRect(0, 0, surface.width(), surface.height()), legend);
+}
+
+std::vector<std::string> Rows(const gdi::Surface& surface, const CRect& region, const Legend& legend) {
     std::vector<std::string> rows;
-    for (int y = 0; y < surface.height(); ++y) {
+    for (int y = region.top; y < region.bottom; ++y) {
         std::string row;
-        for (int x = 0; x < surface.width(); ++x) {
-            auto it = legend.find(surface.GetColor(x, y));
+        for (int x = region.left; x < region.right; ++x) {
+            const auto it = legend.find(surface.GetColor(x, y));
             row += it == legend.end() ? '?' : it->second;
         }
         rows.push_back(row);
@@ -28,7 +32,7 @@ std::string Picture(const std::vector<std::string>& rows) {
     return out;
 }
 
-int Count(const Surface& surface, COLORREF c) {
+int Count(const gdi::Surface& surface, COLORREF c) {
     int n = 0;
     for (int y = 0; y < surface.height(); ++y)
         for (int x = 0; x < surface.width(); ++x) n += surface.GetColor(x, y) == c;
@@ -40,4 +44,4 @@ std::string OutputDir() {
     return dir && *dir ? std::string(dir) + "/" : std::string("./");
 }
 
-}  // namespace duvo::gdi::test
+}  // namespace duvo::test

@@ -1,4 +1,4 @@
-#include "TestObjects.h"
+#include "support/VariantText.h"
 
 #include <cstdio>
 
@@ -6,9 +6,9 @@
 #include "platform/ole/SafeArray.h"
 #include "platform/ole/TypeLibraryPrinter.h"
 
-namespace fake {
+namespace duvo::test {
 
-std::string Show(const VARIANT& v) {
+std::string VariantText(const VARIANT& v) {
     switch (v.vt) {
         case VT_EMPTY:
             return "EMPTY";
@@ -26,7 +26,7 @@ std::string Show(const VARIANT& v) {
         case VT_BOOL:
             return "BOOL " + std::to_string(v.boolVal);
         case VT_BSTR:
-            return "BSTR \"" + duvo::ole::BstrToUtf8(v.bstrVal) + "\"";
+            return "BSTR \"" + ole::BstrToUtf8(v.bstrVal) + "\"";
         case VT_DISPATCH:
             return v.pdispVal ? "DISPATCH" : "DISPATCH null";
         case VT_UNKNOWN:
@@ -35,8 +35,8 @@ std::string Show(const VARIANT& v) {
             return v.parray ? "ARRAY " + std::to_string(v.parray->rgsabound[0].cElements) + " bytes"
                             : "ARRAY null";
         default:
-            return "VT " + duvo::ole::TypeName(v.vt);
+            return "VT " + ole::TypeName(v.vt);
     }
 }
 
-}  // namespace fake
+}  // namespace duvo::test

@@ -1,35 +1,11 @@
-#include "Planche.h"
-
-#include <cstdlib>
+#include "grid/PassesGrille.h"
 
 #include "calendar/DateChaine.h"
-#include "platform/gdi/Png.h"
 #include "render/DCMemoire.h"
 
 namespace grille_test {
 
-Planche::Planche(int largeur, int hauteur, COLORREF fond)
-    : surface(std::make_shared<duvo::gdi::Surface>(largeur, hauteur, fond)),
-      dc(CDC::FromSurface(surface)),
-      trace(std::make_shared<duvo::gdi::Recorder>()) {
-    dc->SetRecorder(trace);
-}
-
-std::vector<std::string> Planche::Lignes(const std::string& prefix) const {
-    std::vector<std::string> lignes;
-    for (const std::string& l : trace->lines()) {
-        if (l.rfind(prefix, 0) == 0) lignes.push_back(l);
-    }
-    return lignes;
-}
-
-bool Planche::EcritPng(const std::string& name) const {
-    const char* dir = std::getenv("DUVO_TEST_OUTPUT");
-    const std::string chemin = (dir && *dir ? std::string(dir) + "/" : std::string("./")) + name + ".png";
-    return duvo::gdi::WritePng(*surface, chemin);
-}
-
-Planning::Planning() {
+PassesGrille::PassesGrille() {
     geometrie.L = 100;
     geometrie.E = 50;
     geometrie.H = 20;
@@ -40,12 +16,12 @@ Planning::Planning() {
                       CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
 }
 
-void Planning::PremierJour(const char* date) {
+void PassesGrille::PremierJour(const char* date) {
     premierJour = date;
     geometrie.P0 = DateFromChaine(premierJour);
 }
 
-int Planning::AjouteItem(int ligne) {
+int PassesGrille::AjouteItem(int ligne) {
     CItem item;
     item.NumItem = items.GetSize() + 1;
     item.IdItem = 100 + items.GetSize();
@@ -53,8 +29,8 @@ int Planning::AjouteItem(int ligne) {
     return items.Add(item);
 }
 
-int Planning::AjoutePlage(int indexItem, const char* debut, const char* fin, COLORREF fond,
-                          const char* libelle) {
+int PassesGrille::AjoutePlage(int indexItem, const char* debut, const char* fin, COLORREF fond,
+                              const char* libelle) {
     CPlage b;
     b.NumPlage = plages.GetSize() + 1;
     b.IdPlage = 1000 + plages.GetSize();
@@ -73,7 +49,7 @@ int Planning::AjoutePlage(int indexItem, const char* debut, const char* fin, COL
     return plages.Add(b);
 }
 
-void Planning::AjouteJour(int i, const char* date, const char* heureDebut, const char* heureFin) {
+void PassesGrille::AjouteJour(int i, const char* date, const char* heureDebut, const char* heureFin) {
     CJour jour;
     jour.DatePlage = date;
     jour.HeureDebut = heureDebut;
@@ -86,7 +62,7 @@ void Planning::AjouteJour(int i, const char* date, const char* heureDebut, const
     plages[i].pJours->Add(jour);
 }
 
-const CRect* Planning::InfoBulle(int i) const {
+const CRect* PassesGrille::InfoBulle(int i) const {
     const CRect* dernier = nullptr;
     for (const auto& [id, rect] : infoBulles) {
         if (id == plages[i].IdInfoBulle) dernier = &rect;
@@ -94,7 +70,7 @@ const CRect* Planning::InfoBulle(int i) const {
     return dernier;
 }
 
-EntreesGrille Planning::Grille() const {
+EntreesGrille PassesGrille::Grille() const {
     EntreesGrille e;
     e.geometrie = geometrie;
     e.zone = zone;
@@ -103,9 +79,9 @@ EntreesGrille Planning::Grille() const {
     return e;
 }
 
-void Planning::TraceGrille(CDC& dc) const { ::TraceGrille(dc, Grille()); }
+void PassesGrille::TraceGrille(CDC& dc) const { ::TraceGrille(dc, Grille()); }
 
-void Planning::TracePlages(CDC& dc) {
+void PassesGrille::TracePlages(CDC& dc) {
     EntreesPlages e;
     e.geometrie = geometrie;
     e.premierJour = premierJour;
@@ -116,12 +92,12 @@ void Planning::TracePlages(CDC& dc) {
     ::TracePlages(dc, e, m);
 }
 
-void Planning::Trace(CDC& dc) {
+void PassesGrille::Trace(CDC& dc) {
     TraceGrille(dc);
     TracePlages(dc);
 }
 
-void Planning::TraceEnBande(Planche& planche) {
+void PassesGrille::TraceEnBande(Planche& planche) {
     CDCMemoire dc(planche.dc.get(), ZoneGrille(Grille()));
     Trace(dc);
 }

@@ -1,9 +1,8 @@
-// What the grid tests draw on and with: a client-sized surface that records
-// every call made on it, and a planning (layout, items, bars) handed to the
-// grid and bar passes the way the control hands them its members.
+// What the grid tests hand the grid and bar passes: a planning (layout,
+// items, bars) given to them the way the control gives them its members.
+// They draw it on a drawing board (support/Planche.h).
 #pragma once
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,41 +14,26 @@
 #include "model/PlageTracker.h"
 #include "platform/base/CArray.h"
 #include "platform/gdi/CDC.h"
-#include "platform/gdi/Recorder.h"
-#include "platform/gdi/Surface.h"
 #include "render/BarPass.h"
 #include "render/GridBand.h"
+#include "support/Colours.h"
+#include "support/Planche.h"
 
 namespace grille_test {
 
-constexpr COLORREF kBlanc = RGB(255, 255, 255);
-constexpr COLORREF kNoir = RGB(0, 0, 0);
-constexpr COLORREF kOmbre = 0x67C1FA;
-constexpr COLORREF kLigne = 0xDDDDDD;
-constexpr COLORREF kSelection = 0xBEBEBE;
-constexpr COLORREF kVert = RGB(0, 128, 0);
-constexpr COLORREF kBleu = RGB(0, 0, 200);
-
-// A white surface of the control's client size, with a device context over
-// it (device coordinates are client coordinates) that records.
-struct Planche {
-    explicit Planche(int largeur = 600, int hauteur = 400, COLORREF fond = RGB(0x11, 0x22, 0x33));
-
-    COLORREF At(int x, int y) const { return surface->GetColor(x, y); }
-    // The recorded lines that start with prefix, in call order.
-    std::vector<std::string> Lignes(const std::string& prefix) const;
-    // Writes the surface to $DUVO_TEST_OUTPUT/name.png; false when it cannot.
-    bool EcritPng(const std::string& name) const;
-
-    std::shared_ptr<duvo::gdi::Surface> surface;
-    std::unique_ptr<CDC> dc;
-    std::shared_ptr<duvo::gdi::Recorder> trace;
-};
+using duvo::test::kBlanc;
+using duvo::test::kBleu;
+using duvo::test::kLigne;
+using duvo::test::kNoir;
+using duvo::test::kOmbre;
+using duvo::test::kSelection;
+using duvo::test::kVert;
+using duvo::test::Planche;
 
 // The control's default layout on a 600 x 400 client: L 100, E 50, H 20,
 // w 25, 20 days from Sunday 20 February 2005, white background, no scroll.
-struct Planning {
-    Planning();
+struct PassesGrille {
+    PassesGrille();
 
     void PremierJour(const char* date);
     // Appends an item shown on row ligne; returns its index.
