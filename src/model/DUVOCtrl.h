@@ -16,6 +16,7 @@
 //   interaction/DUVOCtrlButtons.cpp    release, right press, double click, keys
 //   interaction/DUVOCtrlScroll.cpp     the vertical scroll bar's notifications
 //   render/DUVOCtrlPaint.cpp      OnDraw, layout, the corner band, the band target
+//   module/DUVOCtrlAboutBox.cpp   AboutBox
 //
 // Data members are public: the dispatch interface reads and writes the
 // properties directly and then calls the property's change handler, and the
@@ -75,6 +76,10 @@ public:
     // ---- Automation (DUVOCtrl.cpp)
     // Invalidates the whole control with erase, then marks it modified.
     void Refresh();
+
+    // ---- The About box (module/DUVOCtrlAboutBox.cpp): dialog template
+    // IDD_ABOUTBOX_DUVO shown modally with no parent; returns when it closes.
+    void AboutBox();
 
     // ---- Automation identity (module/DUVOCtrlDispatch.cpp,
     // module/DUVOCtrlTypeLib.cpp, module/DUVOCtrlEvents.cpp).
