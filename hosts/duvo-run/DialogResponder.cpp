@@ -77,7 +77,7 @@ void PushControl(lua_State* L, const dialog::ControlState& c) {
         lua_createtable(L, static_cast<int>(c.items.size()), 0);
         for (std::size_t k = 0; k < c.items.size(); ++k) {
             PushText(L, c.items[k]);
-            lua_rawseti(L, -2, static_cast<lua_Integer>(k + 1));
+            lua_rawseti(L, -2, static_cast<lua_Integer>(k) + 1);
         }
         lua_setfield(L, -2, "items");
         if (c.selection >= 0) SetInteger(L, "selection", c.selection + 1);
@@ -109,7 +109,7 @@ void PushDescription(lua_State* L, const dialog::DialogDescription& d, int handl
     lua_createtable(L, static_cast<int>(d.controls.size()), 0);
     for (std::size_t k = 0; k < d.controls.size(); ++k) {
         PushControl(L, d.controls[k]);
-        lua_rawseti(L, -2, static_cast<lua_Integer>(k + 1));
+        lua_rawseti(L, -2, static_cast<lua_Integer>(k) + 1);
     }
     lua_setfield(L, -2, "controls");
     lua_pushvalue(L, handle);

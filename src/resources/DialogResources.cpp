@@ -26,7 +26,7 @@ constexpr std::array kPropPageItems{
 
 constexpr std::array kDialogs{
     DialogResource{IDD_ABOUTBOX_DUVO,
-                   DialogTemplate{.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
+                   DialogTemplate{.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
                                   .x = 34,
                                   .y = 22,
                                   .cx = 260,
@@ -35,7 +35,7 @@ constexpr std::array kDialogs{
                                   .faceName = "MS Sans Serif",
                                   .pointSize = 8,
                                   .items = kAboutItems}},
-    DialogResource{IDD_PROPPAGE_DUVO, DialogTemplate{.style = WS_CHILD | DS_SETFONT,
+    DialogResource{IDD_PROPPAGE_DUVO, DialogTemplate{.style = WS_CHILD,
                                                      .x = 0,
                                                      .y = 0,
                                                      .cx = 250,

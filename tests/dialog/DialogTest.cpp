@@ -79,8 +79,10 @@ TEST(CDialog, ShowsInAFrameAtItsPlaceFromTheOwner) {
     Desk desk;
     const TestResources resources = FicheResources();
     CRect frame;
+    CRect mapped(40, 7, 140, 19);
     Answers answers([&](CDialog& dialog) {
         dialog.GetFrame()->GetWindowRect(&frame);
+        dialog.MapDialogRect(&mapped);
         WritePng(dialog, "fiche.png");
         const std::vector<std::string> rows = Rows(dialog, Classic());
         EXPECT_EQ(rows[DialogFrame::kBorder + 5].substr(DialogFrame::kBorder, 1), "n") << "the title bar";
@@ -90,6 +92,7 @@ TEST(CDialog, ShowsInAFrameAtItsPlaceFromTheOwner) {
     EXPECT_EQ(dialog.DoModal(), kCopy);
     // (10, 20) units from the owner's client origin, the frame round it.
     EXPECT_EQ(frame, CRect(18 - 3, 35 - 22, 18 + 350 + 3, 35 + 175 + 3));
+    EXPECT_EQ(mapped, CRect(70, 12, 245, 33)) << "the name field's units in pixels";
     EXPECT_EQ(dialog.GetFrame(), nullptr) << "the windows go with DoModal";
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
 }

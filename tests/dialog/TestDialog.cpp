@@ -20,7 +20,7 @@ constexpr std::array kFicheItems{
     DialogItem{ControlClass::Button, "Options", IDC_STATIC, 7, 70, 186, 24, BS_GROUPBOX},
 };
 
-constexpr DialogTemplate kFiche{.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+constexpr DialogTemplate kFiche{.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                 .x = 10,
                                 .y = 20,
                                 .cx = 200,

@@ -39,7 +39,7 @@ TEST(ModuleResources, DialogTemplatesAreThoseOfTheAboutBoxAndThePropertyPage) {
     const Row rows[] = {
         {"1, the About box",
          IDD_ABOUTBOX_DUVO,
-         DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
+         DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
          CRect(34, 22, 34 + 260, 22 + 60),
          "About DUVO Control",
          {
@@ -51,7 +51,7 @@ TEST(ModuleResources, DialogTemplatesAreThoseOfTheAboutBoxAndThePropertyPage) {
          }},
         {"200, the property page",
          IDD_PROPPAGE_DUVO,
-         WS_CHILD | DS_SETFONT,
+         WS_CHILD,
          CRect(0, 0, 250, 62),
          "",
          {

@@ -180,14 +180,8 @@ void CButton::OnKeyUp(UINT nChar, UINT, UINT) {
     if (click) NotifyParent(BN_CLICKED);
 }
 
-void CButton::OnSetFocus(CWnd* pOldWnd) {
-    DialogControl::OnSetFocus(pOldWnd);
-    Invalidate();
-}
-
 void CButton::OnKillFocus(CWnd* pNewWnd) {
     DialogControl::OnKillFocus(pNewWnd);
     m_spaceDown = false;
     SetState(FALSE);
-    Invalidate();
 }

@@ -112,7 +112,7 @@ CWnd* CDialog::GetFrame() const { return m_frame.get(); }
 
 CRect CDialog::PlaceOnScreen(const CRect& area, CWnd* pOwner) const {
     HWND owner = pOwner ? pOwner->GetSafeHwnd() : nullptr;
-    if (!WindowNode::IsLive(owner)) return area;
+    if (!pOwner || !owner || !WindowNode::IsLive(owner)) return area;
     CRect placed = area;
     if (m_template->style & DS_CENTER) {
         // The frame, not only the client area, in the middle of the form.

@@ -106,10 +106,10 @@ public:
     // The push button Enter presses now: the focused one, else the default.
     CWnd* GetDefaultButton() const;
 
-    // ---- units and font
+    // ---- units: a rectangle in dialog units to pixels, and the base units
+    // (both of the dialog made last)
     void MapDialogRect(LPRECT lpRect) const;
     const duvo::dialog::DialogUnits& GetUnits() const { return m_units; }
-    CFont* GetDialogFont() { return &m_font; }
     // The frame a popup dialog shows in (its form), or null.
     CWnd* GetFrame() const;
     // The template the dialog is made from, or null.

@@ -256,13 +256,3 @@ void CEdit::OnChar(UINT nChar, UINT, UINT) {
     if (!IsWindowEnabled() || nChar < 0x20 || nChar == 0x7F || nChar > 0xFF) return;
     Type(CString(static_cast<char>(nChar)));
 }
-
-void CEdit::OnSetFocus(CWnd* pOldWnd) {
-    DialogControl::OnSetFocus(pOldWnd);
-    Invalidate();
-}
-
-void CEdit::OnKillFocus(CWnd* pNewWnd) {
-    DialogControl::OnKillFocus(pNewWnd);
-    Invalidate();
-}

@@ -58,8 +58,6 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnSetFocus(CWnd* pOldWnd) override;
-    void OnKillFocus(CWnd* pNewWnd) override;
 
 private:
     CString Text() const;

@@ -380,13 +380,3 @@ void CListBox::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*) {
     UpdateScrollBar();
     Invalidate();
 }
-
-void CListBox::OnSetFocus(CWnd* pOldWnd) {
-    DialogControl::OnSetFocus(pOldWnd);
-    Invalidate();
-}
-
-void CListBox::OnKillFocus(CWnd* pNewWnd) {
-    DialogControl::OnKillFocus(pNewWnd);
-    Invalidate();
-}

@@ -85,8 +85,6 @@ protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
-    void OnSetFocus(CWnd* pOldWnd) override;
-    void OnKillFocus(CWnd* pNewWnd) override;
 
 private:
     struct Item {

@@ -59,7 +59,7 @@ DialogDescription Describe(const CDialog& dialog) {
 const gdi::Surface* SurfaceOf(const CDialog& dialog) {
     const CWnd* frame = dialog.GetFrame();
     HWND h = frame ? frame->GetSafeHwnd() : nullptr;
-    return window::WindowNode::IsLive(h) ? h->surface.get() : nullptr;
+    return h && window::WindowNode::IsLive(h) ? h->surface.get() : nullptr;
 }
 
 bool Answer(CDialog& dialog, const DialogAnswer& answer, std::string* error) {

@@ -60,7 +60,13 @@ void DialogControl::NotifyParent(WORD code) {
 
 void DialogControl::OnSetFocus(CWnd* pOldWnd) {
     CWnd::OnSetFocus(pOldWnd);
+    Invalidate();
     if (auto* dialog = dynamic_cast<CDialog*>(GetParent())) dialog->OnControlFocused(*this);
+}
+
+void DialogControl::OnKillFocus(CWnd* pNewWnd) {
+    CWnd::OnKillFocus(pNewWnd);
+    Invalidate();
 }
 
 LRESULT DialogControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

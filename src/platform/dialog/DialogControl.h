@@ -69,8 +69,10 @@ protected:
     virtual void OnFontChanged() {}
     // Sends the parent WM_COMMAND with the control's id and code.
     void NotifyParent(WORD code);
-    // Tells a parent dialog, which keeps its default button after the focus.
+    // Tells a parent dialog, which keeps its default button after the
+    // focus; a control shows the focus, so both redraw it.
     void OnSetFocus(CWnd* pOldWnd) override;
+    void OnKillFocus(CWnd* pNewWnd) override;
     // Redraws after WM_SETTEXT.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Selects the control's font into dc (the system font when none) and

@@ -16,7 +16,6 @@
 #include "platform/window/WindowTypes.h"
 
 // ---- dialog styles (with the WS_ styles of WindowTypes.h)
-constexpr DWORD DS_SETFONT = 0x0040;     // the template names its font
 constexpr DWORD DS_MODALFRAME = 0x0080;  // the raised frame of a modal dialog
 constexpr DWORD DS_CENTER = 0x0800;      // centred on its owner's form (on the screen's origin without one)
 
@@ -35,7 +34,6 @@ constexpr DWORD BS_GROUPBOX = 0x0007;
 constexpr DWORD BS_TYPEMASK = 0x000F;
 
 // ---- edit field styles
-constexpr DWORD ES_LEFT = 0x0000;
 constexpr DWORD ES_AUTOHSCROLL =
     0x0080;  // the text scrolls to follow the caret; without it, it ends at the field's width
 

@@ -125,7 +125,7 @@ private:
                                          static_cast<short>(rowTop), kButtonWidth, kButtonHeight, style});
             x += kButtonWidth + kButtonGap;
         }
-        m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT;
+        m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
         m_template.cx = static_cast<short>(cx);
         m_template.cy = static_cast<short>(cy);
         m_template.caption = m_caption;
@@ -153,7 +153,7 @@ private:
 CWnd* ActiveForm() {
     CWnd* focus = CWnd::GetFocus();
     HWND h = focus ? focus->GetSafeHwnd() : nullptr;
-    return duvo::window::WindowNode::IsLive(h) ? h->Form().wnd : nullptr;
+    return h && duvo::window::WindowNode::IsLive(h) ? h->Form().wnd : nullptr;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ public:
     PropertyFrameDialog(CWnd* owner, int x, int y, LPCTSTR caption, std::span<COlePropertyPage* const> pages)
         : m_title(std::string(caption ? caption : "") + (caption && *caption ? " " : "") + "Properties"),
           m_pages(pages.begin(), pages.end()) {
-        m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+        m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
         m_template.x = static_cast<short>(x);
         m_template.y = static_cast<short>(y);
         m_template.caption = m_title;

@@ -153,14 +153,4 @@ void TabStrip::OnKeyDown(UINT nChar, UINT, UINT) {
     if (nChar == VK_RIGHT) Choose(m_sel + 1);
 }
 
-void TabStrip::OnSetFocus(CWnd* pOldWnd) {
-    DialogControl::OnSetFocus(pOldWnd);
-    Invalidate();
-}
-
-void TabStrip::OnKillFocus(CWnd* pNewWnd) {
-    DialogControl::OnKillFocus(pNewWnd);
-    Invalidate();
-}
-
 }  // namespace duvo::dialog

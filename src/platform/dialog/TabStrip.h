@@ -55,8 +55,6 @@ protected:
     void OnPaint() override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnSetFocus(CWnd* pOldWnd) override;
-    void OnKillFocus(CWnd* pNewWnd) override;
 
 private:
     int RowHeight() const { return RowHeight(CellHeight()); }
