@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "DialogResponder.h"
 #include "Options.h"
 #include "lauxlib.h"
 #include "lua/Automation.h"
@@ -285,6 +286,14 @@ int Load(lua_State* L) {
     return 1;
 }
 
+int OnDialog(lua_State* L) {
+    Self(L);
+    if (!lua_isnoneornil(L, 2)) luaL_checktype(L, 2, LUA_TFUNCTION);
+    lua_settop(L, 2);
+    StoreDialogHandler(L, 2);
+    return 0;
+}
+
 int Rgb(lua_State* L) {
     lua_Integer value = 0;
     for (int k = 0; k < 3; ++k) {
@@ -323,6 +332,7 @@ const luaL_Reg kMethods[] = {
     {"time", &lua::Protected<&Time>},
     {"save", &lua::Protected<&Save>},
     {"load", &lua::Protected<&Load>},
+    {"ondialog", &lua::Protected<&OnDialog>},
 };
 
 }  // namespace

@@ -26,6 +26,9 @@
 //   form:save()                  the control's persisted property set
 //   form:load(state)             a fresh control loaded from state replaces
 //                                the old one; it becomes `ctl` and is returned
+//   form:ondialog(handler)       the function that answers the dialogs the
+//                                control opens (DialogResponder.h); nil
+//                                removes it
 //   rgb(r, g, b)                 the colour value of r, g, b (0 .. 255 each)
 //
 // keys: modifier keys held, "shift", "ctrl", "alt" or several joined by "+".

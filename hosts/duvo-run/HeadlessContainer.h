@@ -48,6 +48,8 @@ public:
     // The hands that script input on the form (form coordinates, which are
     // the control's: it covers the form from (0, 0)).
     window::InputInjector& Hands() { return m_hands; }
+    // The display the form and the dialogs the control opens are on.
+    window::HeadlessDisplay& Display() { return m_display; }
     // Delivers every scripted action and wait, and everything they cause
     // (events, paints), until nothing is left; the clock ends at the end of
     // the last wait.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "DialogResponder.h"
 #include "EventPrinter.h"
 #include "FormLibrary.h"
 #include "HeadlessContainer.h"
@@ -99,6 +100,8 @@ int RunScript(const Options& options) {
         std::fputs("duvo-run: cannot create the Lua state\n", stderr);
         return 1;
     }
+    // Answers the control's dialogs through the script until the state closes.
+    DialogResponder responder(L, container.Display());
     Run run{options, container};
     lua_pushcfunction(L, &lua::Protected<&Main>);
     lua_pushlightuserdata(L, &run);

@@ -23,6 +23,7 @@
 //   module/DUVOCtrlDispatch.cpp   the dispatch table of _DDUVO
 //   module/DUVOCtrlTypeLib.cpp    the type library DUVOLib and the class information
 //   module/DUVOCtrlEvents.cpp     the connection point of _DDUVOEvents
+//   module/DUVOCtrlAboutBox.cpp   AboutBox
 //
 // The working members: what one call leaves for a later one.
 //
@@ -117,6 +118,10 @@ public:
     // ---- Automation (DUVOCtrl.cpp)
     // Invalidates the whole control with erase, then marks it modified.
     void Refresh();
+
+    // ---- The About box (module/DUVOCtrlAboutBox.cpp): dialog template
+    // IDD_ABOUTBOX_DUVO shown modally with no parent; returns when it closes.
+    void AboutBox();
 
     // ---- Automation identity (module/DUVOCtrlDispatch.cpp,
     // module/DUVOCtrlTypeLib.cpp, module/DUVOCtrlEvents.cpp).

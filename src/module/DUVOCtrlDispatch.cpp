@@ -130,6 +130,7 @@ const duvo::ole::DispatchTable<CDUVOCtrl>& CDUVOCtrl::DispatchMap() {
             .Method("Save", 31, VT_BOOL, {},
                     [](C& c, DispatchCall& a) { a.Result() = ComVariant::Bool(c.Save() != FALSE); })
             .Method("GetPlage", 32, VT_EMPTY,
-                    {P{"IdPlage", VT_I4}, P{"LigneP", VT_BYREF | VT_ARRAY | VT_UI1}}, &ServeGetPlage);
+                    {P{"IdPlage", VT_I4}, P{"LigneP", VT_BYREF | VT_ARRAY | VT_UI1}}, &ServeGetPlage)
+            .Method("AboutBox", DISPID_ABOUTBOX, VT_EMPTY, {}, [](C& c, DispatchCall&) { c.AboutBox(); });
     return table;
 }

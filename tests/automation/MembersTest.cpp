@@ -58,6 +58,7 @@ const MemberRow kMembers[] = {
     {u"ModifPlage", 30, kMeth, VT_EMPTY, 7, "IdPlage"},
     {u"Save", 31, kMeth, VT_BOOL, 0, ""},
     {u"GetPlage", 32, kMeth, VT_EMPTY, 2, "IdPlage"},
+    {u"AboutBox", -552, kMeth, VT_EMPTY, 0, ""},
 };
 
 std::string Narrow(const char16_t* s) { return std::string(s, s + std::char_traits<char16_t>::length(s)); }

@@ -68,6 +68,7 @@ TEST(DuvoRunOptions, TypelibPrintsTheInterfaceDefinitions) {
         "        [id(-550)] void Refresh();",
         "        [id(31)] VARIANT_BOOL Save();",
         "        [id(32)] void GetPlage(long IdPlage, SAFEARRAY(unsigned char)* LigneP);",
+        "        [id(-552)] void AboutBox();",
         "    dispinterface _DDUVOEvents",
         "        [id(-605)] void MouseDown(short Button, short Shift, OLE_XPOS_PIXELS x, OLE_YPOS_PIXELS y);",
         "        [id(2)] void DeletePlage(short IdPlage);",
