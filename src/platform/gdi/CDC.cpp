@@ -68,7 +68,7 @@ std::unique_ptr<CDC> CDC::ForRecording(std::shared_ptr<duvo::gdi::Recorder> reco
 }
 
 void CDC::SetRecorder(std::shared_ptr<duvo::gdi::Recorder> recorder) {
-    if (DeviceContext* dc = Live()) dc->recorder = std::move(recorder);
+    if (DeviceContext* dc = Live(); dc && !dc->document()) dc->recorder = std::move(recorder);
 }
 
 std::shared_ptr<duvo::gdi::Recorder> CDC::GetRecorder() const {
@@ -145,6 +145,14 @@ int CDC::GetDeviceCaps(int nIndex) const {
             return static_cast<int>(std::int64_t{dc->size().cx} * 254 / (10 * dc->dpi()));
         case VERTSIZE:
             return static_cast<int>(std::int64_t{dc->size().cy} * 254 / (10 * dc->dpi()));
+        case PHYSICALWIDTH:
+            return dc->geometry().physical.cx;
+        case PHYSICALHEIGHT:
+            return dc->geometry().physical.cy;
+        case PHYSICALOFFSETX:
+            return dc->geometry().offset.x;
+        case PHYSICALOFFSETY:
+            return dc->geometry().offset.y;
         case BITSPIXEL:
             return 32;
         case PLANES:
@@ -172,6 +180,36 @@ int CDC::GetClipBox(LPRECT lpRect) const {
     *lpRect = CRect(Clamp32(dc->ToLogicalX(c.left)), Clamp32(dc->ToLogicalY(c.top)),
                     Clamp32(dc->ToLogicalX(c.right)), Clamp32(dc->ToLogicalY(c.bottom)));
     return c.empty() ? 1 : 2;
+}
+
+// ---- documents
+
+int CDC::StartDoc(LPDOCINFO lpDocInfo) { return StartDoc(lpDocInfo ? lpDocInfo->lpszDocName : nullptr); }
+
+int CDC::StartDoc(LPCTSTR lpszDocName) {
+    DeviceContext* dc = Live();
+    if (!dc || !dc->document()) return SP_ERROR;
+    return dc->document()->StartDoc(*dc, lpszDocName ? lpszDocName : "");
+}
+
+int CDC::StartPage() {
+    DeviceContext* dc = Live();
+    return dc && dc->document() ? dc->document()->StartPage(*dc) : SP_ERROR;
+}
+
+int CDC::EndPage() {
+    DeviceContext* dc = Live();
+    return dc && dc->document() ? dc->document()->EndPage(*dc) : SP_ERROR;
+}
+
+int CDC::EndDoc() {
+    DeviceContext* dc = Live();
+    return dc && dc->document() ? dc->document()->EndDoc(*dc) : SP_ERROR;
+}
+
+int CDC::AbortDoc() {
+    DeviceContext* dc = Live();
+    return dc && dc->document() ? dc->document()->AbortDoc(*dc) : SP_ERROR;
 }
 
 // ---- objects

@@ -1,6 +1,7 @@
 #include "platform/gdi/DeviceContext.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <unordered_set>
 
@@ -31,6 +32,11 @@ struct ContextTable {
     std::mutex mutex;
     std::unordered_set<const DeviceContext*> live;
 };
+
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
 
 ContextTable& Table() {
     static auto* table = new ContextTable;
@@ -64,6 +70,8 @@ DeviceContext::DeviceContext(Kind kind, std::shared_ptr<Surface> surface, CPoint
       m_areaClip(clip),
       m_size(size),
       m_dpi(dpi > 0 ? dpi : 96),
+      m_geometry{size, size, CPoint(), m_dpi},
+      m_serial(NextSerial()),
       m_pen(DefaultPen()),
       m_brush(DefaultBrush()),
       m_font(DefaultFont()) {
@@ -94,6 +102,18 @@ HDC DeviceContext::CreateForSurface(std::shared_ptr<Surface> surface, CPoint ori
 HDC DeviceContext::CreateForPrinter(std::shared_ptr<Surface> page, int dpi) {
     const CSize size = page ? CSize(page->width(), page->height()) : CSize();
     return new DeviceContext(Kind::Printer, std::move(page), CPoint(), std::nullopt, size, dpi);
+}
+
+HDC DeviceContext::CreateForDocument(const PrinterGeometry& geometry,
+                                     std::shared_ptr<PrinterDocument> document) {
+    auto* dc =
+        new DeviceContext(Kind::Printer, nullptr, CPoint(), std::nullopt, geometry.printable, geometry.dpi);
+    dc->m_geometry = geometry;
+    dc->m_geometry.dpi = dc->m_dpi;
+    dc->recorder = document ? document->PageRecorder() : nullptr;
+    dc->m_document = std::move(document);
+    dc->UpdateClip();
+    return dc;
 }
 
 HDC DeviceContext::CreateForRecording(std::shared_ptr<Recorder> recorder, CSize size, int dpi) {
@@ -146,8 +166,31 @@ Surface* DeviceContext::surface() const {
     return m_surface.get();
 }
 
+std::shared_ptr<const Surface> DeviceContext::sharedSurface() const {
+    if (m_kind == Kind::Memory) return m_bitmap ? m_bitmap->surface : nullptr;
+    return m_surface;
+}
+
+PixelBlock DeviceContext::CopyPixels(const Box& device) const {
+    const Surface* s = surface();
+    const Box box = device.Intersect(m_clip);
+    if (!s || box.empty()) return {};
+    auto copy = std::make_shared<Surface>(static_cast<int>(box.width()), static_cast<int>(box.height()));
+    for (std::int64_t y = box.top; y < box.bottom; ++y) {
+        const Pixel* from = s->row(static_cast<int>(y + m_origin.y)) + (box.left + m_origin.x);
+        std::copy_n(from, box.width(), copy->row(static_cast<int>(y - box.top)));
+    }
+    return {std::move(copy), box};
+}
+
 void DeviceContext::UpdateClip() {
     const Surface* s = surface();
+    if (m_document) {
+        const Box area{0, 0, m_size.cx, m_size.cy};
+        m_clip = m_userClip ? area.Intersect(*m_userClip) : area;
+        if (m_clip.empty()) m_clip = Box{};
+        return;
+    }
     if (!s || s->empty()) {
         m_clip = Box{};
         return;
