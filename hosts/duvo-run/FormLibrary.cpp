@@ -149,6 +149,16 @@ int Trace(lua_State* L) {
     return 0;
 }
 
+int Pdf(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    const std::string path = luaL_checkstring(L, 2);
+    std::string error;
+    bool written = false;
+    lua::CallOut(L, [&] { written = c.WritePdf(path, &error); });
+    if (!written) lua::RaiseError(L, "pdf: %s", error.c_str());
+    return 0;
+}
+
 int Pixel(lua_State* L) {
     HeadlessContainer& c = Self(L);
     const CPoint p = Point(L, 2);
@@ -306,6 +316,7 @@ const luaL_Reg kMethods[] = {
     {"paint", &lua::Protected<&Paint>},
     {"png", &lua::Protected<&Png>},
     {"trace", &lua::Protected<&Trace>},
+    {"pdf", &lua::Protected<&Pdf>},
     {"pixel", &lua::Protected<&Pixel>},
     {"size", &lua::Protected<&Size>},
     {"resize", &lua::Protected<&Resize>},

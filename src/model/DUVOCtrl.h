@@ -16,6 +16,7 @@
 //   interaction/DUVOCtrlButtons.cpp    release, right press, double click, keys
 //   interaction/DUVOCtrlScroll.cpp     the vertical scroll bar's notifications
 //   render/DUVOCtrlPaint.cpp      OnDraw, layout, the corner band, the band target
+//   print/DUVOCtrlPrint.cpp       Print
 //
 // Data members are public: the dispatch interface reads and writes the
 // properties directly and then calls the property's change handler, and the
@@ -159,6 +160,13 @@ public:
     CDC* PrendCibleBande();
     void RendCibleBande(CDC* pCible);
     CDC* m_pDCImpression = nullptr;  // the printing surface of the OnDraw in progress, not owned
+
+    // ---- Printing (print/DUVOCtrlPrint.cpp).
+    // Asks for a printer with the print dialog and prints the chart on one
+    // page, painted as into bounds of 500 x 500 printer units. FALSE when the
+    // dialog is cancelled; TRUE otherwise, also when the printer refuses
+    // the document (the user is told "StartDoc failed.").
+    BOOL Print();
 
     // ---- Property change handlers (DUVOCtrlProperties.cpp), called after the
     // dispatch interface wrote the member. Each marks the control modified.
