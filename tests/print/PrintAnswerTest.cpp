@@ -41,7 +41,7 @@ TEST(PrintAnswer, ChoosesWhatTheTextSays) {
         auto answer = PrintAnswer::Parse(row.text, &error);
         ASSERT_TRUE(answer) << error;
         PrintChoices choices({Queue("Bureau")});
-        EXPECT_EQ(answer->Run(choices), row.result);
+        EXPECT_EQ(answer->Run(choices, {}), row.result);
         if (row.result != IDOK) continue;
         EXPECT_EQ(choices.Chosen().name, row.chosen);
         EXPECT_EQ(choices.Chosen().path, row.file);
@@ -54,7 +54,7 @@ TEST(PrintAnswer, ChoosesWhatTheTextSays) {
 TEST(PrintAnswer, AQueueNotListedIsAddedToTheChoices) {
     std::string error;
     PrintChoices choices({Queue("Bureau")});
-    PrintAnswer::Parse("queue:Atelier", &error)->Run(choices);
+    PrintAnswer::Parse("queue:Atelier", &error)->Run(choices, {});
     ASSERT_EQ(choices.Destinations().size(), 3u);
     EXPECT_EQ(choices.Destinations()[1].name, "Atelier");
     EXPECT_EQ(choices.Selected(), 1);

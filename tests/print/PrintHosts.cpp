@@ -25,10 +25,11 @@ PrintHosts::~PrintHosts() {
     duvo::window::SetMessageBoxHost(m_messagesBefore);
 }
 
-int PrintHosts::Run(duvo::print::PrintChoices& choices) {
+int PrintHosts::Run(duvo::print::PrintChoices& choices, const duvo::print::PrintDialogRequest& asked) {
     ++dialogs;
+    request = asked;
     offered = choices.Labels();
-    return m_answer.Run(choices);
+    return m_answer.Run(choices, asked);
 }
 
 int PrintHosts::Show(const std::string& text, UINT) {

@@ -20,12 +20,13 @@ public:
     PrintHosts(const PrintHosts&) = delete;
     PrintHosts& operator=(const PrintHosts&) = delete;
 
-    int Run(duvo::print::PrintChoices& choices) override;
+    int Run(duvo::print::PrintChoices& choices, const duvo::print::PrintDialogRequest& request) override;
     int Show(const std::string& text, UINT type) override;
 
-    int dialogs = 0;                    // print dialogs run
-    std::vector<std::string> messages;  // message boxes shown, in order
-    std::vector<std::string> offered;   // the destinations the last dialog offered
+    int dialogs = 0;                          // print dialogs run
+    duvo::print::PrintDialogRequest request;  // what the last one was asked to be
+    std::vector<std::string> messages;        // message boxes shown, in order
+    std::vector<std::string> offered;         // the destinations the last dialog offered
 private:
     duvo::print::PrintAnswer m_answer;
     duvo::print::PrintDialogHost* m_dialogsBefore;

@@ -17,6 +17,7 @@
 #include "platform/gdi/Recorder.h"
 #include "platform/gdi/SizedFont.h"
 #include "platform/gdi/TextRenderer.h"
+#include "platform/print/CPrintDialog.h"
 
 using namespace print_test;
 using duvo::gdi::Box;
@@ -107,6 +108,11 @@ TEST(Print, WritesTheChartOnOnePageOfA4AsTheRasterDrawsIt) {
     PrintHosts hosts("pdf:" + pdf);
     ASSERT_TRUE(chart.ctrl.Print());
     EXPECT_EQ(hosts.dialogs, 1);
+    EXPECT_FALSE(hosts.request.setupOnly) << "the print dialog, not the print setup";
+    EXPECT_EQ(hosts.request.flags,
+              PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION)
+        << "the default flags";
+    EXPECT_EQ(hosts.request.parent, nullptr);
     EXPECT_TRUE(hosts.messages.empty());
 
     auto info = PdfInfo(pdf);
@@ -202,7 +208,9 @@ TEST(Print, ACancelledDialogPrintsNothingAndChangesNothing) {
         if (host) hosts.emplace("cancel");
 
         EXPECT_FALSE(chart.ctrl.Print());
-        if (host) EXPECT_EQ(hosts->dialogs, 1);
+        if (host) {
+            EXPECT_EQ(hosts->dialogs, 1);
+        }
         EXPECT_FALSE(chart.ctrl.GetPendingInvalidation()) << "no repaint asked for";
         chart.system.RunUntilIdle();
         EXPECT_EQ(chart.ctrl.m_rectZone, zone);
@@ -215,7 +223,9 @@ TEST(Print, ACancelledDialogPrintsNothingAndChangesNothing) {
             for (int x = 0; x < window.width(); ++x)
                 same = same && window.GetColor(x, y) == chart.form.GetSurface().GetColor(x, y);
         EXPECT_TRUE(same) << "the window as it was";
-        if (host) EXPECT_TRUE(hosts->messages.empty());
+        if (host) {
+            EXPECT_TRUE(hosts->messages.empty());
+        }
     }
 }
 

@@ -134,7 +134,9 @@ TEST(PrinterContext, APdfFileIsWholeOrAbsent) {
         SCOPED_TRACE(abort ? "aborted" : "its context deleted");
         auto dc = ContextFor(duvo::print::PdfFileDestination(pdf));
         DrawOnePage(*dc);
-        if (abort) EXPECT_EQ(dc->AbortDoc(), 1);
+        if (abort) {
+            EXPECT_EQ(dc->AbortDoc(), 1);
+        }
         dc.reset();
         EXPECT_EQ(ReadFile(pdf), first) << "the file before, untouched";
         EXPECT_EQ(FilesStartingWith(folder, "." + name).size(), 0u) << "no temporary file left";

@@ -50,6 +50,23 @@ Surface Replayed(const Recorder& records, duvo::gdi::TargetId target, int width,
     return out;
 }
 
+// A raster with a context that draws on it and records what it draws.
+struct Recording {
+    explicit Recording(int width, int height, COLORREF fill = RGB(255, 255, 255))
+        : raster(std::make_shared<Surface>(width, height, fill)), dc(CDC::FromSurface(raster)) {
+        dc->SetRecorder(recorder);
+    }
+    // The records played back onto an image of the raster's size.
+    Surface Replayed(const duvo::gdi::PixelBlock* base = nullptr) const {
+        return ::Replayed(*recorder, recorder->FindSurface(*raster).value_or(0), raster->width(),
+                          raster->height(), base);
+    }
+
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::shared_ptr<Surface> raster;
+    std::unique_ptr<CDC> dc;
+};
+
 // Pixels of a that b has nowhere within tolerance pixels, and the other way.
 int Misplaced(const Surface& a, const Surface& b, int tolerance) {
     auto near = [&](const Surface& s, int x, int y, COLORREF c) {
@@ -188,15 +205,12 @@ TEST(CairoReplay, DrawsEachCallOnTheRastersPixels) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.note);
-        auto recorder = std::make_shared<Recorder>();
-        auto raster = std::make_shared<Surface>(40, 30);
-        auto dc = CDC::FromSurface(raster);
-        dc->SetRecorder(recorder);
-        row.draw(*dc);
-        const Surface replayed = Replayed(*recorder, recorder->FindSurface(*raster).value_or(0), 40, 30);
-        EXPECT_EQ(Misplaced(replayed, *raster, row.tolerance), 0)
+        Recording r(40, 30);
+        row.draw(*r.dc);
+        const Surface replayed = r.Replayed();
+        EXPECT_EQ(Misplaced(replayed, *r.raster, row.tolerance), 0)
             << "raster:\n"
-            << duvo::gdi::test::Picture(duvo::gdi::test::Rows(*raster, Colours())) << "\nreplayed:\n"
+            << duvo::gdi::test::Picture(duvo::gdi::test::Rows(*r.raster, Colours())) << "\nreplayed:\n"
             << duvo::gdi::test::Picture(duvo::gdi::test::Rows(replayed, Colours()));
     }
 }
@@ -246,21 +260,17 @@ TEST(CairoReplay, BitmapsKeepTheirPixels) {
         for (COLORREF& p : pixels) p = random() & 0xFFFFFF;
         CBitmap bitmap;
         ASSERT_TRUE(bitmap.CreateFromPixels(side, side, pixels.data()));
-        auto recorder = std::make_shared<Recorder>();
-        auto raster = std::make_shared<Surface>(320, 320);
-        auto dc = CDC::FromSurface(raster);
-        dc->SetRecorder(recorder);
+        Recording r(320, 320);
         CDC memory;
-        ASSERT_TRUE(memory.CreateCompatibleDC(dc.get()));
+        ASSERT_TRUE(memory.CreateCompatibleDC(r.dc.get()));
         CBitmap* old = memory.SelectObject(&bitmap);
-        dc->BitBlt(7, 9, side, side, &memory, 0, 0, SRCCOPY);
+        r.dc->BitBlt(7, 9, side, side, &memory, 0, 0, SRCCOPY);
         memory.SelectObject(old);
-        const auto target = *recorder->FindSurface(*raster);
-        EXPECT_EQ(Misplaced(Replayed(*recorder, target, 320, 320), *raster, 0), 0);
+        EXPECT_EQ(Misplaced(r.Replayed(), *r.raster, 0), 0);
 
         const std::string pdf = OutputPath("bitmap.pdf");
         std::string error;
-        ASSERT_TRUE(duvo::print::WritePdfPage(pdf, "bitmap", *recorder, target,
+        ASSERT_TRUE(duvo::print::WritePdfPage(pdf, "bitmap", *r.recorder, r.recorder->FindSurface(*r.raster),
                                               {CSize(320, 320), CSize(320, 320), {}, 96}, nullptr, &error));
         const std::string bytes = ReadFile(pdf);
         EXPECT_EQ(CountImages(bytes), side == 3 ? 0 : 1);
@@ -279,12 +289,9 @@ TEST(CairoReplay, AnOperationThatIsNoCopyShowsWhatItLeft) {
         dc.FillSolidRect(CRect(0, 0, 20, 20), RGB(200, 0, 0));
         dc.PatBlt(10, 5, 20, 10, DSTINVERT);
     };
-    auto recorder = std::make_shared<Recorder>();
-    auto raster = std::make_shared<Surface>(30, 20);
-    auto window = CDC::FromSurface(raster);
-    window->SetRecorder(recorder);
-    draw(*window);
-    EXPECT_EQ(Misplaced(Replayed(*recorder, *recorder->FindSurface(*raster), 30, 20), *raster, 0), 0);
+    Recording window(30, 20);
+    draw(*window.dc);
+    EXPECT_EQ(Misplaced(window.Replayed(), *window.raster, 0), 0);
 
     auto page = std::make_unique<CDC>();
     page->Attach(duvo::print::CreatePrinterContext(duvo::print::PdfFileDestination(OutputPath("rop.pdf"))));
@@ -293,23 +300,20 @@ TEST(CairoReplay, AnOperationThatIsNoCopyShowsWhatItLeft) {
     draw(*page);
     const Recorder& records = *page->GetRecorder();
     const Surface replayed = Replayed(records, records.records().back().target, 30, 20);
-    EXPECT_EQ(Misplaced(replayed, *raster, 0), 0)
+    EXPECT_EQ(Misplaced(replayed, *window.raster, 0), 0)
         << duvo::gdi::test::Picture(duvo::gdi::test::Rows(replayed, Colours()));
     page->AbortDoc();
 }
 
 // What a target held before its records shows where their fills leave it.
 TEST(CairoReplay, TheBaseShowsWhereTheRecordsLeaveIt) {
-    auto recorder = std::make_shared<Recorder>();
-    auto raster = std::make_shared<Surface>(30, 20, RGB(0, 200, 0));
-    const duvo::gdi::PixelBlock base{std::make_shared<Surface>(*raster), {0, 0, 30, 20}};
-    auto dc = CDC::FromSurface(raster);
-    dc->SetRecorder(recorder);
-    dc->FillSolidRect(CRect(0, 0, 20, 20), RGB(200, 0, 0));
-    dc->MoveTo(0, 10);
-    dc->LineTo(30, 10);
-    const Surface replayed = Replayed(*recorder, *recorder->FindSurface(*raster), 30, 20, &base);
-    EXPECT_EQ(Misplaced(replayed, *raster, 0), 0)
+    Recording r(30, 20, RGB(0, 200, 0));
+    const duvo::gdi::PixelBlock base{std::make_shared<Surface>(*r.raster), {0, 0, 30, 20}};
+    r.dc->FillSolidRect(CRect(0, 0, 20, 20), RGB(200, 0, 0));
+    r.dc->MoveTo(0, 10);
+    r.dc->LineTo(30, 10);
+    const Surface replayed = r.Replayed(&base);
+    EXPECT_EQ(Misplaced(replayed, *r.raster, 0), 0)
         << duvo::gdi::test::Picture(duvo::gdi::test::Rows(replayed, Colours()));
 }
 
@@ -350,10 +354,9 @@ TEST(Uncovered, GivesWhatTheBoxesLeaveOfTheArea) {
 // Text stays text, where the raster puts it: a line at its reference point
 // and its opaque cell, a line turned upward by its font's escapement.
 TEST(CairoReplay, TextStaysTextWhereTheRasterDrawsIt) {
-    auto recorder = std::make_shared<Recorder>();
-    auto raster = std::make_shared<Surface>(300, 120);
-    auto dc = CDC::FromSurface(raster);
-    dc->SetRecorder(recorder);
+    Recording r(300, 120);
+    CDC* dc = r.dc.get();
+    const auto& recorder = r.recorder;
     CFont arial, upward;
     arial.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                      DEFAULT_QUALITY, FF_SWISS, "Arial");
@@ -370,7 +373,7 @@ TEST(CairoReplay, TextStaysTextWhereTheRasterDrawsIt) {
 
     const std::string pdf = OutputPath("text.pdf");
     std::string error;
-    ASSERT_TRUE(duvo::print::WritePdfPage(pdf, "text", *recorder, recorder->FindSurface(*raster),
+    ASSERT_TRUE(duvo::print::WritePdfPage(pdf, "text", *recorder, recorder->FindSurface(*r.raster),
                                           {CSize(300, 120), CSize(300, 120), {}, 72}, nullptr, &error));
     // At 72 dpi a unit is a point.
     bool fete = false, planning = false;

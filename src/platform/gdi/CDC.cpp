@@ -10,6 +10,7 @@ using duvo::gdi::Clamp32;
 using duvo::gdi::DeviceContext;
 using duvo::gdi::GdiObject;
 using duvo::gdi::ObjectRef;
+using duvo::gdi::PrinterDocument;
 
 namespace {
 
@@ -27,6 +28,13 @@ T* Previous(const ObjectRef<GdiObject>& previous, GdiObject* stockDefault) {
     if (!GdiObject::IsLive(object)) object = stockDefault;
     if (auto* owner = dynamic_cast<T*>(object->owner)) return owner;
     return dynamic_cast<T*>(object->Wrapper());
+}
+
+// A document call on dc's document; SP_ERROR without a context or a
+// document.
+template <class DocumentCall>
+int OnDocument(DeviceContext* dc, DocumentCall call) {
+    return dc && dc->document() ? call(*dc->document(), *dc) : SP_ERROR;
 }
 
 GdiObject* DefaultOf(GdiObject::Kind kind) {
@@ -187,29 +195,25 @@ int CDC::GetClipBox(LPRECT lpRect) const {
 int CDC::StartDoc(LPDOCINFO lpDocInfo) { return StartDoc(lpDocInfo ? lpDocInfo->lpszDocName : nullptr); }
 
 int CDC::StartDoc(LPCTSTR lpszDocName) {
-    DeviceContext* dc = Live();
-    if (!dc || !dc->document()) return SP_ERROR;
-    return dc->document()->StartDoc(*dc, lpszDocName ? lpszDocName : "");
+    return OnDocument(Live(), [&](PrinterDocument& d, DeviceContext& dc) {
+        return d.StartDoc(dc, lpszDocName ? lpszDocName : "");
+    });
 }
 
 int CDC::StartPage() {
-    DeviceContext* dc = Live();
-    return dc && dc->document() ? dc->document()->StartPage(*dc) : SP_ERROR;
+    return OnDocument(Live(), [](PrinterDocument& d, DeviceContext& dc) { return d.StartPage(dc); });
 }
 
 int CDC::EndPage() {
-    DeviceContext* dc = Live();
-    return dc && dc->document() ? dc->document()->EndPage(*dc) : SP_ERROR;
+    return OnDocument(Live(), [](PrinterDocument& d, DeviceContext& dc) { return d.EndPage(dc); });
 }
 
 int CDC::EndDoc() {
-    DeviceContext* dc = Live();
-    return dc && dc->document() ? dc->document()->EndDoc(*dc) : SP_ERROR;
+    return OnDocument(Live(), [](PrinterDocument& d, DeviceContext& dc) { return d.EndDoc(dc); });
 }
 
 int CDC::AbortDoc() {
-    DeviceContext* dc = Live();
-    return dc && dc->document() ? dc->document()->AbortDoc(*dc) : SP_ERROR;
+    return OnDocument(Live(), [](PrinterDocument& d, DeviceContext& dc) { return d.AbortDoc(dc); });
 }
 
 // ---- objects

@@ -156,14 +156,12 @@ struct Record {
 };
 
 // A target the records draw on: a surface (sized as it was when first met),
-// or a context without pixels with its nominal size. printing tells a
-// printer page.
+// or a context without pixels with its nominal size.
 struct RecordTarget {
     enum class Kind { Surface, Device };
     Kind kind = Kind::Surface;
     std::int64_t width = 0;
     std::int64_t height = 0;
-    bool printing = false;
 };
 
 }  // namespace duvo::gdi

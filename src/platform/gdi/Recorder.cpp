@@ -196,11 +196,11 @@ TargetId Recorder::TargetOf(const DeviceContext& dc) {
     }
     Entry e;
     if (std::shared_ptr<const Surface> surface = dc.sharedSurface()) {
-        e.target = {RecordTarget::Kind::Surface, surface->width(), surface->height(), dc.printing()};
+        e.target = {RecordTarget::Kind::Surface, surface->width(), surface->height()};
         e.surface = surface.get();
         e.alive = surface;
     } else {
-        e.target = {RecordTarget::Kind::Device, dc.size().cx, dc.size().cy, dc.printing()};
+        e.target = {RecordTarget::Kind::Device, dc.size().cx, dc.size().cy};
         e.context = dc.serial();
     }
     m_targets.push_back(std::move(e));

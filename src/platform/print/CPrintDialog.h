@@ -2,21 +2,18 @@
 // dialog makes its printer context.
 //
 // DoModal runs the dialog through the thread's print dialog host
-// (PrintDialogHost.h; without one it is cancelled at once). On IDOK the
-// dialog holds the chosen destination and, unless it was made for print
-// setup only, a printer context for it (PrinterContext.h), which it keeps
-// and deletes when it goes (or at the next DoModal): GetPrinterDC's handle is
-// the dialog's, to use while the dialog lives.
+// (PrintDialogHost.h; without one it is cancelled at once), telling it what
+// the dialog was made for. On IDOK the dialog makes, unless it is for print
+// setup only, a printer context for the chosen destination
+// (PrinterContext.h), which it keeps and deletes when it goes (or at the
+// next DoModal): GetPrinterDC's handle is the dialog's, to use while the
+// dialog lives.
 #pragma once
-
-#include <optional>
 
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/CDC.h"
-#include "platform/print/PrintChoices.h"
+#include "platform/print/PrintDialogHost.h"
 #include "platform/window/AfxMessageBox.h"
-
-class CWnd;
 
 // Flags of the dialog, kept for the dialog window: which parts it shows.
 constexpr DWORD PD_ALLPAGES = 0x00000000;
@@ -44,17 +41,8 @@ public:
     // The printer context of the last DoModal that answered IDOK; null
     // before, after a cancelled one, or for print setup only.
     HDC GetPrinterDC() const { return m_printer.GetSafeHdc(); }
-    // The destination chosen by the last DoModal that answered IDOK.
-    const std::optional<duvo::print::PrintDestination>& GetDestination() const { return m_destination; }
-
-    BOOL IsPrintSetupOnly() const { return m_bPrintSetupOnly; }
-    DWORD GetFlags() const { return m_dwFlags; }
-    CWnd* GetParentWnd() const { return m_pParentWnd; }
 
 private:
-    BOOL m_bPrintSetupOnly;
-    DWORD m_dwFlags;
-    CWnd* m_pParentWnd;
-    std::optional<duvo::print::PrintDestination> m_destination;
+    duvo::print::PrintDialogRequest m_request;
     CDC m_printer;
 };

@@ -51,7 +51,7 @@ std::optional<PrintAnswer> PrintAnswer::Parse(const std::string& text, std::stri
     return std::nullopt;
 }
 
-int PrintAnswer::Run(PrintChoices& choices) {
+int PrintAnswer::Run(PrintChoices& choices, const PrintDialogRequest&) {
     switch (m_kind) {
         case Kind::PdfFile:
             choices.SelectPdfFile(m_target, m_dpi);

@@ -19,7 +19,7 @@ public:
     // The answer a text gives, or nothing with the reason in *error.
     static std::optional<PrintAnswer> Parse(const std::string& text, std::string* error);
 
-    int Run(PrintChoices& choices) override;
+    int Run(PrintChoices& choices, const PrintDialogRequest& request) override;
 
 private:
     enum class Kind { PdfFile, Queue, Cancel };

@@ -5,16 +5,28 @@
 // cancels them at once, since nobody could answer.
 #pragma once
 
+#include "platform/base/WinTypes.h"
 #include "platform/print/PrintChoices.h"
 
+class CWnd;
+
 namespace duvo::print {
+
+// What the program asked the dialog to be: for print setup only or for
+// printing, which parts it shows (CPrintDialog.h's PD_ flags), and the
+// window that owns it (null: none).
+struct PrintDialogRequest {
+    bool setupOnly = false;
+    DWORD flags = 0;
+    CWnd* parent = nullptr;
+};
 
 class PrintDialogHost {
 public:
     virtual ~PrintDialogHost() = default;
-    // Lets the user choose among choices and returns IDOK to print with
-    // what is chosen, IDCANCEL to print nothing.
-    virtual int Run(PrintChoices& choices) = 0;
+    // Lets the user choose among choices as request asks and returns IDOK
+    // to print with what is chosen, IDCANCEL to print nothing.
+    virtual int Run(PrintChoices& choices, const PrintDialogRequest& request) = 0;
 };
 
 // Makes host the thread's print dialog host (null: none) and returns the one
