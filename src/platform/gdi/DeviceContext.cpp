@@ -7,6 +7,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/FontEngine.h"
+#include "platform/gdi/PenStyles.h"
 #include "platform/gdi/StockObjects.h"
 
 namespace duvo::gdi {
@@ -43,21 +44,23 @@ ContextTable& Table() {
     return *table;
 }
 
-// Dash patterns of one-pixel styled pens, bit k = pixel k of the period.
+// The dash pattern of a one-pixel styled pen, bit k = pixel k of the period;
+// a solid pen is one pixel on.
 struct Pattern {
-    std::uint32_t bits;
-    int period;
+    std::uint32_t bits = 1;
+    int period = 1;
 };
-constexpr Pattern Runs(std::initializer_list<int> runs) {
-    std::uint32_t bits = 0;
-    int at = 0;
+Pattern PatternOf(int style) {
+    const std::span<const int> runs = DashRuns(style);
+    if (runs.empty()) return {};
+    Pattern p{0, 0};
     bool on = true;
     for (int n : runs) {
-        for (int i = 0; i < n; ++i, ++at)
-            if (on) bits |= 1u << at;
+        for (int i = 0; i < n; ++i, ++p.period)
+            if (on) p.bits |= 1u << p.period;
         on = !on;
     }
-    return {bits, at};
+    return p;
 }
 
 }  // namespace
@@ -246,23 +249,7 @@ LinePen DeviceContext::RealPen() const {
     const i64 width = LengthToDeviceX(m_pen->width);
     p.width = static_cast<int>(std::clamp<i64>(width < 0 ? -width : width, 1, 1 << 20));
     if (p.width == 1) {
-        Pattern pattern{1, 1};
-        switch (m_pen->style) {
-            case PS_DOT:
-                pattern = Runs({1, 1});
-                break;
-            case PS_DASH:
-                pattern = Runs({18, 6});
-                break;
-            case PS_DASHDOT:
-                pattern = Runs({9, 6, 3, 6});
-                break;
-            case PS_DASHDOTDOT:
-                pattern = Runs({9, 3, 3, 3, 3, 3});
-                break;
-            default:
-                break;
-        }
+        const Pattern pattern = PatternOf(m_pen->style);
         p.pattern = pattern.bits;
         p.period = pattern.period;
         p.paintGaps = pattern.period > 1 && bkMode == OPAQUE;

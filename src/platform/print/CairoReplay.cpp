@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/GdiConstants.h"
+#include "platform/gdi/PenStyles.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/Surface.h"
 #include "platform/print/CairoText.h"
@@ -123,18 +124,8 @@ std::optional<Box> Cover(const gdi::Record& r) {
 // The dash pattern of a one-unit styled pen, in steps along the line; empty
 // for a solid one.
 std::vector<double> DashesOf(int style) {
-    switch (style) {
-        case PS_DOT:
-            return {1, 1};
-        case PS_DASH:
-            return {18, 6};
-        case PS_DASHDOT:
-            return {9, 6, 3, 6};
-        case PS_DASHDOTDOT:
-            return {9, 3, 3, 3, 3, 3};
-        default:
-            return {};
-    }
+    const std::span<const int> runs = gdi::DashRuns(style);
+    return std::vector<double>(runs.begin(), runs.end());
 }
 
 // The part [t0, t1] of the segment from a to b (t from 0 to 1) inside box,
