@@ -6,6 +6,8 @@
 //                                of this paint is kept for form:trace)
 //   form:png(file)               writes the form as a PNG
 //   form:trace(file)             writes the drawing calls of the last paint
+//   form:pdf(file)               repaints the control whole (as paint) and
+//                                writes that paint as a one-page PDF
 //   form:pixel(x, y)             the colour there (0xBBGGRR), nil outside
 //   form:size()                  width, height
 //   form:resize(w, h)            new size of the form and the control

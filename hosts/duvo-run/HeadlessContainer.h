@@ -63,6 +63,11 @@ public:
     // The drawing calls of the last Paint, one line each (gdi/Recorder.h);
     // empty before the first.
     bool WriteTrace(const std::string& path, std::string* error);
+    // Paints as Paint does and writes that paint as a one-page PDF of the
+    // form's size, a pixel a 96th of an inch: the bands with their clips,
+    // the scroll bar and any tooltip as drawn, over what the form showed
+    // where the paint leaves it.
+    bool WritePdf(const std::string& path, std::string* error);
     // The form's colour at (x, y) after running the queue, or CLR_INVALID
     // outside the form.
     COLORREF Pixel(int x, int y);

@@ -24,6 +24,7 @@
 //   module/DUVOCtrlTypeLib.cpp    the type library DUVOLib and the class information
 //   module/DUVOCtrlEvents.cpp     the connection point of _DDUVOEvents
 //   module/DUVOCtrlAboutBox.cpp   AboutBox
+//   print/DUVOCtrlPrint.cpp       Print
 //
 // The working members: what one call leaves for a later one.
 //
@@ -215,6 +216,13 @@ public:
     // The printing surface of the OnDraw in progress, the bands' target
     // while it lasts (render/BandTarget.h); not owned.
     CDC* m_pDCImpression = nullptr;
+
+    // ---- Printing (print/DUVOCtrlPrint.cpp).
+    // Asks for a printer with the print dialog and prints the chart on one
+    // page, painted as into bounds of 500 x 500 printer units. FALSE when the
+    // dialog is cancelled; TRUE otherwise, also when the printer refuses
+    // the document (the user is told "StartDoc failed.").
+    BOOL Print();
 
     // ---- Property change handlers (DUVOCtrlProperties.cpp), called after the
     // dispatch interface wrote the member. Each marks the control modified.

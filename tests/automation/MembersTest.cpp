@@ -50,6 +50,7 @@ const MemberRow kMembers[] = {
     {u"TracePlage", 21, kMeth, VT_EMPTY, 0, ""},
     {u"VidePlage", 22, kMeth, VT_EMPTY, 0, ""},
     {u"AddJour", 23, kMeth, VT_EMPTY, 4, "IdPlage"},
+    {u"Print", 24, kMeth, VT_BOOL, 0, ""},
     {u"ImgAddPlage", 25, kMeth, VT_EMPTY, 0, ""},
     {u"DeletePlage", 26, kMeth, VT_EMPTY, 1, "IdPlage"},
     {u"CreatePlage", 27, kMeth, VT_EMPTY, 6, "IdPlage"},

@@ -160,6 +160,8 @@ FontFace* FontEngine::Load(const std::string& path, int index, bool bold, bool i
     }
     auto face = std::make_unique<FontFace>();
     face->ftFace = ft;
+    face->path = path;
+    face->index = index;
     face->family = ft->family_name ? ft->family_name : "";
     face->emboldened = bold && !(ft->style_flags & FT_STYLE_FLAG_BOLD);
     face->slanted = italic && !(ft->style_flags & FT_STYLE_FLAG_ITALIC);

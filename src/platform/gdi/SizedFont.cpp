@@ -25,7 +25,7 @@ int ScaleUp(std::int64_t units, int ppem, int unitsPerEm) {
 
 }  // namespace
 
-SizedFont::SizedFont(FontFace* face, int ppemIn, int xppem) : ppem(ppemIn), m_face(face) {
+SizedFont::SizedFont(FontFace* face, int ppemIn, int xppemIn) : ppem(ppemIn), xppem(xppemIn), m_face(face) {
     const int upem = face->unitsPerEm;
     ascent = ScaleUp(face->ascender, ppem, upem);
     descent = ScaleUp(face->descender, ppem, upem);
