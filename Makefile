@@ -35,7 +35,7 @@ run: configure
 	@echo "duvo-run wrote $(CURDIR)/atelier.png"
 
 lint: configure
-	@bash scripts/lint.sh $(BUILD_DIR)
+	@JOBS=$(JOBS) bash scripts/lint.sh $(BUILD_DIR)
 
 bench: deps
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DDUVO_BENCH=ON >/dev/null

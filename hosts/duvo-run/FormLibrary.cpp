@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "DialogResponder.h"
 #include "Options.h"
 #include "lauxlib.h"
 #include "lua/Automation.h"
@@ -131,13 +132,17 @@ int Paint(lua_State* L) {
     return 0;
 }
 
-int Png(lua_State* L) {
+// form:png and form:pdf: what the form shows, written to the file the
+// argument names; the writing runs outside Lua, since it paints (and
+// handlers may run).
+template <bool (HeadlessContainer::*Write)(const std::string&, std::string*)>
+int WriteForm(lua_State* L) {
     HeadlessContainer& c = Self(L);
     const std::string path = luaL_checkstring(L, 2);
     std::string error;
     bool written = false;
-    lua::CallOut(L, [&] { written = c.WritePng(path, &error); });
-    if (!written) lua::RaiseError(L, "png: %s", error.c_str());
+    lua::CallOut(L, [&] { written = (c.*Write)(path, &error); });
+    if (!written) lua::RaiseError(L, "%s: %s", MethodName(L), error.c_str());
     return 0;
 }
 
@@ -285,6 +290,14 @@ int Load(lua_State* L) {
     return 1;
 }
 
+int OnDialog(lua_State* L) {
+    Self(L);
+    if (!lua_isnoneornil(L, 2)) luaL_checktype(L, 2, LUA_TFUNCTION);
+    lua_settop(L, 2);
+    StoreDialogHandler(L, 2);
+    return 0;
+}
+
 int Rgb(lua_State* L) {
     lua_Integer value = 0;
     for (int k = 0; k < 3; ++k) {
@@ -304,8 +317,9 @@ int FormToString(lua_State* L) {
 
 const luaL_Reg kMethods[] = {
     {"paint", &lua::Protected<&Paint>},
-    {"png", &lua::Protected<&Png>},
+    {"png", &lua::Protected<&WriteForm<&HeadlessContainer::WritePng>>},
     {"trace", &lua::Protected<&Trace>},
+    {"pdf", &lua::Protected<&WriteForm<&HeadlessContainer::WritePdf>>},
     {"pixel", &lua::Protected<&Pixel>},
     {"size", &lua::Protected<&Size>},
     {"resize", &lua::Protected<&Resize>},
@@ -323,6 +337,7 @@ const luaL_Reg kMethods[] = {
     {"time", &lua::Protected<&Time>},
     {"save", &lua::Protected<&Save>},
     {"load", &lua::Protected<&Load>},
+    {"ondialog", &lua::Protected<&OnDialog>},
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 //                                of this paint is kept for form:trace)
 //   form:png(file)               writes the form as a PNG
 //   form:trace(file)             writes the drawing calls of the last paint
+//   form:pdf(file)               repaints the control whole (as paint) and
+//                                writes that paint as a one-page PDF
 //   form:pixel(x, y)             the colour there (0xBBGGRR), nil outside
 //   form:size()                  width, height
 //   form:resize(w, h)            new size of the form and the control
@@ -26,6 +28,9 @@
 //   form:save()                  the control's persisted property set
 //   form:load(state)             a fresh control loaded from state replaces
 //                                the old one; it becomes `ctl` and is returned
+//   form:ondialog(handler)       the function that answers the dialogs the
+//                                control opens (DialogResponder.h); nil
+//                                removes it
 //   rgb(r, g, b)                 the colour value of r, g, b (0 .. 255 each)
 //
 // keys: modifier keys held, "shift", "ctrl", "alt" or several joined by "+".

@@ -4,6 +4,7 @@
 
 #include "platform/control/COleControl.h"
 #include "platform/gdi/Recorder.h"
+#include "platform/print/PagePdf.h"
 
 namespace duvo::run {
 
@@ -51,6 +52,22 @@ bool HeadlessContainer::WriteTrace(const std::string& path, std::string* error) 
         return false;
     }
     return true;
+}
+
+bool HeadlessContainer::WritePdf(const std::string& path, std::string* error) {
+    Run();
+    const gdi::Surface& before = m_form.GetSurface();
+    const gdi::PixelBlock base{std::make_shared<gdi::Surface>(before),
+                               {0, 0, before.width(), before.height()}};
+    Paint();
+    // A form is at the screen's 96 pixels per inch.
+    constexpr int kDpi = 96;
+    const CSize size(Width(), Height());
+    const gdi::PrinterGeometry page{size, size, CPoint(), kDpi};
+    const std::size_t slash = path.rfind('/');
+    const std::string title = slash == std::string::npos ? path : path.substr(slash + 1);
+    return print::WritePdfPage(path, title, *m_trace, m_trace->FindSurface(m_form.GetSurface()), page, &base,
+                               error);
 }
 
 COLORREF HeadlessContainer::Pixel(int x, int y) {

@@ -48,6 +48,8 @@ public:
     // The hands that script input on the form (form coordinates, which are
     // the control's: it covers the form from (0, 0)).
     window::InputInjector& Hands() { return m_hands; }
+    // The display the form and the dialogs the control opens are on.
+    window::HeadlessDisplay& Display() { return m_display; }
     // Delivers every scripted action and wait, and everything they cause
     // (events, paints), until nothing is left; the clock ends at the end of
     // the last wait.
@@ -61,6 +63,11 @@ public:
     // The drawing calls of the last Paint, one line each (gdi/Recorder.h);
     // empty before the first.
     bool WriteTrace(const std::string& path, std::string* error);
+    // Paints as Paint does and writes that paint as a one-page PDF of the
+    // form's size, a pixel a 96th of an inch: the bands with their clips,
+    // the scroll bar and any tooltip as drawn, over what the form showed
+    // where the paint leaves it.
+    bool WritePdf(const std::string& path, std::string* error);
     // The form's colour at (x, y) after running the queue, or CLR_INVALID
     // outside the form.
     COLORREF Pixel(int x, int y);

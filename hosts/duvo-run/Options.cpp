@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "platform/gdi/Surface.h"
+#include "platform/print/PrintAnswer.h"
 
 namespace duvo::run {
 
@@ -15,6 +16,10 @@ const char* const kUsage =
     "  --size WxH     size of the form in pixels (default 800x500)\n"
     "  --png FILE     paint the control and write the form as a PNG at the end\n"
     "  --trace FILE   paint the control and write the trace of that paint at the end\n"
+    "  --pdf FILE     paint the control and write that paint as a one-page PDF at the end\n"
+    "  --print-to D   answer every print dialog: pdf:FILE[@DPI] (a PDF file, 600 dpi\n"
+    "                 by default), queue:NAME (a CUPS queue) or cancel; without it\n"
+    "                 print dialogs are cancelled\n"
     "  --events       print every event the control fires, one line each\n"
     "  --typelib      print the control's type information and exit\n"
     "  --help         print this text and exit\n"
@@ -104,6 +109,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
             if (!value(arg, "--png", &o.png)) return std::nullopt;
         } else if (is(arg, "--trace")) {
             if (!value(arg, "--trace", &o.trace)) return std::nullopt;
+        } else if (is(arg, "--pdf")) {
+            if (!value(arg, "--pdf", &o.pdf)) return std::nullopt;
+        } else if (is(arg, "--print-to")) {
+            if (!value(arg, "--print-to", &o.printTo)) return std::nullopt;
+            std::string reason;
+            if (!print::PrintAnswer::Parse(o.printTo, &reason)) {
+                *error = "--print-to: " + reason;
+                return std::nullopt;
+            }
         } else {
             *error = "unknown option " + arg;
             return std::nullopt;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "DialogResponder.h"
 #include "EventPrinter.h"
 #include "FormLibrary.h"
 #include "HeadlessContainer.h"
@@ -12,6 +13,7 @@
 #include "lua/Automation.h"
 #include "lua/Protected.h"
 #include "lualib.h"
+#include "platform/print/PrintAnswer.h"
 
 namespace duvo::run {
 namespace {
@@ -59,8 +61,14 @@ int Main(lua_State* L) {
     lua_call(L, static_cast<int>(options.args.size()), 0);
 
     lua::CallOut(L, [&] { container.Run(); });
-    if (!options.png.empty() || !options.trace.empty()) lua::CallOut(L, [&] { container.Paint(); });
     std::string error;
+    if (!options.pdf.empty()) {
+        bool written = false;
+        lua::CallOut(L, [&] { written = container.WritePdf(options.pdf, &error); });
+        if (!written) Fail(L, "duvo-run: " + error);
+    } else if (!options.png.empty() || !options.trace.empty()) {
+        lua::CallOut(L, [&] { container.Paint(); });
+    }
     if (!options.png.empty() && !container.WritePng(options.png, &error)) Fail(L, "duvo-run: " + error);
     if (!options.trace.empty() && !container.WriteTrace(options.trace, &error)) Fail(L, "duvo-run: " + error);
     return 0;
@@ -75,6 +83,18 @@ std::string ErrorText(lua_State* L) {
 
 struct CloseState {
     void operator()(lua_State* L) const { lua_close(L); }
+};
+
+// Makes a print dialog host the thread's for the run.
+class PrintDialogs {
+public:
+    explicit PrintDialogs(print::PrintDialogHost* host) : m_before(print::SetPrintDialogHost(host)) {}
+    ~PrintDialogs() { print::SetPrintDialogHost(m_before); }
+    PrintDialogs(const PrintDialogs&) = delete;
+    PrintDialogs& operator=(const PrintDialogs&) = delete;
+
+private:
+    print::PrintDialogHost* m_before;
 };
 
 }  // namespace
@@ -99,6 +119,16 @@ int RunScript(const Options& options) {
         std::fputs("duvo-run: cannot create the Lua state\n", stderr);
         return 1;
     }
+    // Answers the control's dialogs through the script until the state closes.
+    DialogResponder responder(L, container.Display());
+    // Every print dialog of the run gets the answer of the command line;
+    // without one there is nobody to answer them.
+    std::optional<print::PrintAnswer> answer;
+    if (!options.printTo.empty()) {
+        std::string reason;
+        answer = print::PrintAnswer::Parse(options.printTo, &reason);
+    }
+    const PrintDialogs dialogs(answer ? &*answer : nullptr);
     Run run{options, container};
     lua_pushcfunction(L, &lua::Protected<&Main>);
     lua_pushlightuserdata(L, &run);

@@ -10,17 +10,11 @@
 #include "model/DUVOCtrl.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
-#include "render/Geometry.h"
+#include "render/ControlGeometry.h"
 
 namespace {
 
-constexpr DISPID kDispidDeletePlage = 2;
-constexpr DISPID kDispidPlageSelec = 3;
 constexpr UINT kToucheSuppr = 0x2E;  // the Delete key's virtual key
-
-// The low 16 bits of an id, as a signed 16-bit value: 70000 gives 4464 and
-// 40000 gives -25536.
-SHORT Bas16Bits(int id) { return static_cast<SHORT>(static_cast<std::uint16_t>(id)); }
 
 // What tells one bar from every other while bars move in m_tabPlages: its
 // own tracker, which every bar AddPlage makes owns and its copies share.
@@ -71,7 +65,7 @@ void CDUVOCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
             m_nIndexPlage = index;
             m_plageCourante = m_tabPlages[index];
             if (m_plageCourante.pTracker->HitTest(point) == CRectTracker::hitNothing) continue;
-            FireEvent(kDispidPlageSelec, {LONG{m_plageCourante.IdPlage}});
+            FirePlageSelec(m_plageCourante);
             break;
         }
     }
@@ -97,8 +91,7 @@ void CDUVOCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
             for (int i = 0; i < m_tabPlages.GetSize(); ++i) {
                 if (m_tabPlages[i].pTracker != identite) continue;
                 m_plageCourante = m_tabPlages[i];
-                if (m_plageCourante.Selectionnee)
-                    FireEvent(kDispidDeletePlage, {Bas16Bits(m_plageCourante.IdPlage)});
+                if (m_plageCourante.Selectionnee) FireDeletePlage(m_plageCourante);
                 break;
             }
         }

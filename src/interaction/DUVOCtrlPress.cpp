@@ -39,55 +39,33 @@
 #include "model/DUVOCtrl.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
-#include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
-#include "platform/gdi/CPen.h"
-#include "render/Geometry.h"
+#include "render/BarLook.h"
+#include "render/ControlGeometry.h"
 #include "render/GridBand.h"
 
 namespace {
 
-constexpr DISPID kDispidMovePlage = 1;
-constexpr COLORREF kCouleurSelection = 0xBEBEBE;  // fill of the selected look
-constexpr COLORREF kCouleurLibelle = 0xFFFFFF;    // bar labels
-constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX;
-
-enum class Aspect { Selectionne, NonSelectionne };
-
 // Draws bar b's look straight onto dc (client coordinates, the label font
 // and colour selected) from its tracker rectangle T = (x1 + 2, y1, x2,
-// y1 + H): the fill over x1 + 1 … x2 − 2 by y1 + 1 … y1 + H − 2, the black
-// outline on x1 … x2 − 1 by y1 … y1 + H − 1 with, for the selected look of a
-// movable bar, its two handles, and the label. The tracker keeps the style
-// of the look and gets T back.
-void TraceAspect(CDC& dc, const CPlage& b, Aspect aspect, BOOL plageFixe) {
+// y1 + H): the fill over x1 + 1 … x2 − 2 by y1 + 1 … y1 + H − 2 (the
+// rectangle (T.left − 1, T.top + 1, T.right, T.bottom) drawn with the null
+// pen), the black outline on x1 … x2 − 1 by y1 … y1 + H − 1 with, for the
+// selected look of a movable bar, its two handles, and the label in
+// (T.left, T.top + 1, T.right − 1, T.bottom − 1). The tracker keeps the
+// style of the look and gets T back.
+void TraceAspect(CDC& dc, const CPlage& b, BarLook::Aspect aspect, BOOL plageFixe) {
     CPlageTracker& tracker = *b.pTracker;
     const CRect T = tracker.m_rect;
-    const bool selectionne = aspect == Aspect::Selectionne;
-
-    CPen plumeNulle(PS_NULL, 1, 0);
-    CBrush brosse(selectionne ? kCouleurSelection : b.CouleurFond);
-    CPen* anciennePlume = dc.SelectObject(&plumeNulle);
-    CBrush* ancienneBrosse = dc.SelectObject(&brosse);
-    // Drawn with the null pen, a rectangle fills one pixel less to the right
-    // and bottom.
-    const CRect fond = RectPixels{Pixels{T.left} - 1, Pixels{T.top} + 1, T.right, T.bottom}.EnCRect();
-    dc.Rectangle(&fond);
-    if (ancienneBrosse) dc.SelectObject(ancienneBrosse);
-    if (anciennePlume) dc.SelectObject(anciennePlume);
-
-    tracker.m_nStyle = selectionne && !plageFixe ? CRectTracker::solidLine + CRectTracker::resizeInside
-                                                 : CRectTracker::solidLine;
-    // The outline lies one pixel outside the tracker's rectangle.
-    tracker.m_rect =
+    BarLook::Placement place;
+    place.fond = RectPixels{Pixels{T.left} - 1, Pixels{T.top} + 1, T.right, T.bottom}.EnCRect();
+    place.remplissage = BarLook::Remplissage::RectangleSansPlume;
+    place.contour =
         RectPixels{Pixels{T.left} - 1, Pixels{T.top} + 1, Pixels{T.right} - 1, Pixels{T.bottom} - 1}
             .EnCRect();
-    tracker.Draw(&dc);
-
-    CRect libelle =
+    place.libelle =
         RectPixels{T.left, Pixels{T.top} + 1, Pixels{T.right} - 1, Pixels{T.bottom} - 1}.EnCRect();
-    dc.DrawText(b.LibPlage, &libelle, kFormatLibelle);
-
+    BarLook(aspect, !plageFixe).Trace(dc, b, place);
     tracker.m_rect = T;
 }
 
@@ -105,9 +83,8 @@ public:
         const CRect zone = ZoneGrille(grille);
         ctrl.m_pDC = ctrl.GetDC(&zone, OLEDC_PAINTBKGND);
         if (!ctrl.m_pDC) return;
-        ctrl.m_pDC->SetTextColor(kCouleurLibelle);
+        BarLook::PrepareLibelles(*ctrl.m_pDC);
         m_anciennePolice = ctrl.m_pDC->SelectObject(&ctrl.m_fontPlage);
-        ctrl.m_pDC->SetBkMode(TRANSPARENT);
     }
     ContexteAspects(const ContexteAspects&) = delete;
     ContexteAspects& operator=(const ContexteAspects&) = delete;
@@ -208,13 +185,13 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
             g_rectPlage = tracker.m_rect;
         } else if (touchee) {
             m_bPlageActive = false;
-            if (m_pDC) TraceAspect(*m_pDC, m_plageCourante, Aspect::Selectionne, iniPlageFixe);
+            if (m_pDC) TraceAspect(*m_pDC, m_plageCourante, BarLook::Aspect::Selectionne, iniPlageFixe);
             m_plageCourante.Selectionnee = true;
             m_nPlageActive = index;
             trouve = true;
             m_tabPlages.SetAt(index, m_plageCourante);
         } else if (m_plageCourante.Selectionnee) {
-            if (m_pDC) TraceAspect(*m_pDC, m_plageCourante, Aspect::NonSelectionne, iniPlageFixe);
+            if (m_pDC) TraceAspect(*m_pDC, m_plageCourante, BarLook::Aspect::NonSelectionne, iniPlageFixe);
             m_plageCourante.Selectionnee = false;
             m_tabPlages.SetAt(index, m_plageCourante);
         }
@@ -240,7 +217,7 @@ void CDUVOCtrl::EtapeGlissement(UINT nFlags, CPoint point) {
         if (actif) {
             m_plageCourante = m_tabPlages[m_nPlageActive];
             if (sousLePointeur()) {
-                GlissePlage(point);
+                GlissePlage(point, m_nPlageActive);
                 return;
             }
         }
@@ -255,7 +232,7 @@ void CDUVOCtrl::EtapeGlissement(UINT nFlags, CPoint point) {
 
     if (actif && m_bPlageActive) {
         m_plageCourante = m_tabPlages[m_nPlageActive];
-        if (sousLePointeur()) GlissePlage(point);
+        if (sousLePointeur()) GlissePlage(point, m_nPlageActive);
     }
 }
 
@@ -265,18 +242,16 @@ void CDUVOCtrl::EtapeGlissement(UINT nFlags, CPoint point) {
 // paint redraws it from the model.
 //
 // The drag's loop dispatches other messages; when the bar is no longer the
-// one at the active index afterwards, nothing is committed for it and no
-// event names it. The tracker is held for the loop's whole length, so that
-// it outlives a bar removed meanwhile.
-void CDUVOCtrl::GlissePlage(CPoint point) {
-    const std::shared_ptr<CPlageTracker> tracker = m_plageCourante.pTracker;
-    const int index = m_nPlageActive;
+// one at index afterwards, nothing is committed for it and no event names
+// it. The tracker is held for the loop's whole length, so that it outlives a
+// bar removed meanwhile.
+void CDUVOCtrl::GlissePlage(CPoint point, int index) {
+    const std::shared_ptr<CPlageTracker> tracker = m_tabPlages[index].pTracker;
     tracker->Track(this, point, FALSE, nullptr);
 
     if (m_tabPlages.IsValidIndex(index) && m_tabPlages[index].pTracker == tracker) {
         RecalculePlage(tracker->m_rect, index);
-        FireEvent(kDispidMovePlage, {LONG{m_plageCourante.IdPlage}, LONG{m_plageCourante.IdItem},
-                                     m_plageCourante.DateDebut, m_plageCourante.DateFin});
+        FireMovePlage(m_plageCourante);
     }
     InvalidateRect(nullptr, TRUE);
 }

@@ -3,43 +3,14 @@
 // nothing; the press handler and the drag step fire MovePlage and repaint.
 #include "model/DUVOCtrl.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <limits>
 
-#include "calendar/DateChaine.h"
 #include "model/PlageTracker.h"
 #include "platform/base/IntegerArithmetic.h"
+#include "render/ControlGeometry.h"
 
-namespace {
-
-// Pixel arithmetic is done in 64 bits: rectangle edges, margin, header and
-// scroll offset may each be anywhere in the 32-bit range.
-using Pixels = std::int64_t;
-
-}  // namespace
-
-// f + 0.5 (f - 0.5 below zero) is taken in double precision, so that the
-// shift itself never rounds: 0.49999997f gives 0, not 1. A value beyond the
-// int range saturates at its end; NaN gives 0.
-int CDUVOCtrl::Arrondi(float f) {
-    if (std::isnan(f)) return 0;
-    double decale = 0.0;
-    if (f > 0) {
-        decale = static_cast<double>(f) + 0.5;
-    } else if (f < 0) {
-        decale = static_cast<double>(f) - 0.5;
-    }
-    if (decale >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (decale <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(decale);
-}
-
-// Steps, on bar i worked on in m_plageCourante:
+// Steps, on bar i worked on in m_plageCourante, with the inverses of the grid
+// geometry (model/GridGeometry.h):
 //   columns  c0 = floor((R.left - L) / w), n = Arrondi(|R.left - R.right| / w)
 //            in 32-bit float; the bar covers days P0 + c0 .. P0 + c0 + n - 1
 //   row      the bottom edge gives the 1-based display row
@@ -56,16 +27,11 @@ void CDUVOCtrl::RecalculePlage(CRect R, int i) {
     if (!m_tabPlages.IsValidIndex(i)) return;
     m_plageCourante = m_tabPlages[i];
 
-    const Pixels w = m_nLargeurJour;
-    const Pixels H = iniHauteurItem;
-    if (w < 1 || H < 1) return;
-    const Pixels L = iniLargeurMarge;
-    const Pixels E = iniHauteurEntete;
-    const Pixels s = static_cast<Pixels>(m_scrollBar.GetScrollPos()) * H;
+    const GeometrieGrille g = GeometrieDuControle(*this);
+    if (g.w < 1 || g.H < 1) return;
 
-    const Pixels wpx = std::llabs(static_cast<Pixels>(R.left) - R.right);
-    const Pixels c0 = duvo::FloorDiv<Pixels>(static_cast<Pixels>(R.left) - L, w);
-    const Pixels n = Arrondi(static_cast<float>(wpx) / static_cast<float>(w));
+    const Pixels c0 = g.ColonneSous(R.left);
+    const Pixels n = g.JoursDeLargeur(std::llabs(Pixels{R.left} - R.right));
     const Pixels c1 = c0 + n;
 
     Pixels ligneActuelle = 0;
@@ -76,7 +42,7 @@ void CDUVOCtrl::RecalculePlage(CRect R, int i) {
 
     R.NormalizeRect();
 
-    const Pixels ligne = (static_cast<Pixels>(R.bottom) - E + s) / H;
+    const Pixels ligne = g.LigneDuBas(R.bottom);
     if (ligne != ligneActuelle) {
         bool trouve = false;
         for (int k = 0; k < m_tabItems.GetSize(); ++k) {
@@ -90,10 +56,10 @@ void CDUVOCtrl::RecalculePlage(CRect R, int i) {
         if (!trouve) return;
     }
 
-    CDateJulienne jour = DateFromChaine(iniPremierJour);
-    jour.AddJours(duvo::SaturateToInt32(c0));
+    CDateJulienne jour = g.P0;
+    jour.AddJours(duvo::SaturateTo<int>(c0));
     m_plageCourante.DateDebut = jour.Format("%Y%m%d000000");
-    jour.AddJours(duvo::SaturateToInt32(c1 - c0 - 1));
+    jour.AddJours(duvo::SaturateTo<int>(c1 - c0 - 1));
     m_plageCourante.DateFin = jour.Format("%Y%m%d000000");
 
     if (m_plageCourante.pTracker) m_plageCourante.pTracker->m_rect = R;

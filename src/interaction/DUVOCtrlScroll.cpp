@@ -2,11 +2,10 @@
 // of 7 rows, to the thumb's position, to the top or to the bottom, and the
 // grid and the item column are redrawn at once. The header does not depend
 // on the rows and is left as it is.
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "model/DUVOCtrl.h"
+#include "platform/base/IntegerArithmetic.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ std::int64_t NouvellePosition(UINT code, std::int64_t pos, std::int64_t max, UIN
 void CDUVOCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const std::int64_t max = std::int64_t{m_nNbLignesItems} + m_nNbLignesGroupes - m_nNbLignesVisibles;
     const std::int64_t position = NouvellePosition(nSBCode, m_scrollBar.GetScrollPos(), max, nPos);
-    m_scrollBar.SetScrollPos(static_cast<int>(std::clamp<std::int64_t>(position, INT_MIN, INT_MAX)), TRUE);
+    m_scrollBar.SetScrollPos(duvo::SaturateTo<int>(position), TRUE);
 
     TracePlage();
     TraceItem();

@@ -9,13 +9,57 @@
 //   model/DUVOCtrlPopulation.cpp  the methods that fill and empty the collections
 //   model/DUVOCtrlEdit.cpp        ModifPlage and DeletePlage, the two that draw
 //   model/DUVOCtrlExport.cpp      GetPlage and Save
+//   model/DUVOCtrlFire.cpp        the typed helpers that fire the control's events
 //   interaction/DUVOCtrlRecalcule.cpp  a bar's rectangle back to dates and row
 //   interaction/DUVOCtrlCreate.cpp     the child windows made with the window
 //   interaction/DUVOCtrlPress.cpp      the left press and the drag step
 //   interaction/DUVOCtrlHover.cpp      pointer moves, tooltip relay, pointer shape
 //   interaction/DUVOCtrlButtons.cpp    release, right press, double click, keys
 //   interaction/DUVOCtrlScroll.cpp     the vertical scroll bar's notifications
-//   render/DUVOCtrlPaint.cpp      OnDraw, layout, the corner band, the band target
+//   render/DUVOCtrlPaint.cpp      OnDraw and its layout, the corner band
+//   render/DUVOCtrlItems.cpp      TraceItem (the item column band) and TraceMiddle
+//   render/DUVOCtrlEntete.cpp     TraceEntete, the header band
+//   render/DUVOCtrlPlages.cpp     TracePlage, the grid band and its bars
+//   module/DUVOCtrlDispatch.cpp   the dispatch table of _DDUVO
+//   module/DUVOCtrlTypeLib.cpp    the type library DUVOLib and the class information
+//   module/DUVOCtrlEvents.cpp     the connection point of _DDUVOEvents
+//   module/DUVOCtrlAboutBox.cpp   AboutBox
+//   print/DUVOCtrlPrint.cpp       Print
+//
+// The working members: what one call leaves for a later one.
+//
+//   member              written by                     read by                   holds, after the writer
+//   m_plageCourante     every call that visits bars:   the drag step (the        the last bar visited;
+//                       population, query, export,     tracker it hit-tests),    after RecalculePlage
+//                       bar pass, press, drag step,    GlissePlage (MovePlage's  the bar as written
+//                       RecalculePlage, double click,  arguments, as             back
+//                       Delete, OnSetCursor            RecalculePlage left them)
+//   m_itemCourant,      AddItem, AddGroupe, AddJour,   -                         the last record the
+//   m_groupeCourant,    AddPlage (its item scan), the                            call visited
+//   m_jourCourant       item column, the bar pass,
+//                       RecalculePlage, double click
+//   m_nIndexPlage       bar pass, press, double        -                         the index of the last
+//                       click, DeletePlage                                       drawn bar visited
+//   m_tabPlagesTracees  bar pass (rebuilt), creation   press, double click,      the bars the last
+//                       press (adds its bar),          DeletePlage               pass drew, as indices
+//                       DeletePlage, VidePlage                                   into m_tabPlages
+//   each bar's tracker  bar pass, RecalculePlage, the  every hit test, the       the bar's rectangle
+//   rectangle           drag, AddPlage (empty)         drag step, g_rectPlage    on screen
+//   m_nPlageActive,     press, VidePlage, DeletePlage  drag step, OnSetCursor    the bar of the last
+//   m_bPlageActive      (the index only)                                         press, armed or not
+//   m_bCreationPlage,   CreatePlage, creation press,   OnLButtonDown, drag       creation armed, its
+//   m_bCreationEnCours  drag step, right press         step, OnSetCursor         bar placed
+//   m_pDC               PresseSelection, while it      the looks it draws        the window's context
+//                       runs
+//   m_pDCImpression     OnDraw, while it runs          every band's target       the printing surface
+//   m_rectZone,         OnDraw (its layout)            the bands, also called    the layout of the
+//   m_nLargeurJour,                                    alone; the hit tests,     last paint
+//   m_bScrollVisible,                                  RecalculePlage,
+//   m_nNbLignesVisibles                                OnVScroll, next OnDraw
+//   m_nNbLignesItems,   AddItem, AddGroupe (one        OnDraw (its layout),      the rows the last
+//   m_nNbLignesGroupes  more), TraceItem (renumbered)  OnVScroll                 item column numbered
+//   g_... values        constructor, OnDraw, press,    CPlageTracker::           model/ModuleValues.h
+//                       OniniLargeurMargeChanged       AdjustRect
 //
 // Data members are public: the dispatch interface reads and writes the
 // properties directly and then calls the property's change handler, and the
@@ -76,6 +120,10 @@ public:
     // Invalidates the whole control with erase, then marks it modified.
     void Refresh();
 
+    // ---- The About box (module/DUVOCtrlAboutBox.cpp): dialog template
+    // IDD_ABOUTBOX_DUVO shown modally with no parent; returns when it closes.
+    void AboutBox();
+
     // ---- Automation identity (module/DUVOCtrlDispatch.cpp,
     // module/DUVOCtrlTypeLib.cpp, module/DUVOCtrlEvents.cpp,
     // module/DUVOCtrlIdentity.cpp).
@@ -98,6 +146,21 @@ public:
     // control's events reach its sinks.
     HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
     HRESULT GetClassInfo(ITypeInfo** info) override;
+
+    // ---- Events (DUVOCtrlFire.cpp): the one way the control fires its own
+    // events of _DDUVOEvents (model/DUVOEvents.h), each with the bar's
+    // values converted to the event's argument types. The sinks' handlers
+    // run, and may call back into the control, before the helper returns.
+    // MovePlage: IdPlage, IdItem, DateDebut, DateFin.
+    void FireMovePlage(const CPlage& plage);
+    // DeletePlage: IdPlage as a 16-bit value, its low 16 bits taken signed
+    // (70000 gives 4464, 40000 gives -25536).
+    void FireDeletePlage(const CPlage& plage);
+    // PlageSelec: IdPlage.
+    void FirePlageSelec(const CPlage& plage);
+    // Save: IdPlage, IdItem, LibPlage, LibInfoBulle, DateDebut, DateFin,
+    // CouleurFond, CouleurBordure.
+    void FireSave(const CPlage& plage);
 
     // ---- Calendar (DUVOCtrlCalendar.cpp); they read and change no state.
     // The holiday label of a date (first eight characters read), "Samedi",
@@ -150,8 +213,6 @@ public:
     // changed. Nothing happens for an i that designates no bar, a layout
     // without column width or row height, or a target row holding no item.
     void RecalculePlage(CRect R, int i);
-    // Nearest integer, halves away from zero; saturates outside the int range.
-    static int Arrondi(float f);
 
     // ---- Grid and bars (render/): drawn at once by ModifPlage.
     void TracePlage();
@@ -165,13 +226,16 @@ public:
     // defined in render/DUVOCtrlItems.cpp.
     void TraceMiddle();
     void TraceEntete();
-    // The band protocol's target: the printing surface given to the OnDraw
-    // in progress, else a context on the window (null without a window).
-    // Every band gives it back with RendCibleBande once its CDCMemoire is
-    // closed.
-    CDC* PrendCibleBande();
-    void RendCibleBande(CDC* pCible);
-    CDC* m_pDCImpression = nullptr;  // the printing surface of the OnDraw in progress, not owned
+    // The printing surface of the OnDraw in progress, the bands' target
+    // while it lasts (render/BandTarget.h); not owned.
+    CDC* m_pDCImpression = nullptr;
+
+    // ---- Printing (print/DUVOCtrlPrint.cpp).
+    // Asks for a printer with the print dialog and prints the chart on one
+    // page, painted as into bounds of 500 x 500 printer units. FALSE when the
+    // dialog is cancelled; TRUE otherwise, also when the printer refuses
+    // the document (the user is told "StartDoc failed.").
+    BOOL Print();
 
     // ---- Property change handlers (DUVOCtrlProperties.cpp), called after the
     // dispatch interface wrote the member. Each marks the control modified.
@@ -277,7 +341,9 @@ protected:
     // modal drag of the created or armed bar under point, then its dates, its
     // row, MovePlage and a repaint; any other move ends creation mode.
     void EtapeGlissement(UINT nFlags, CPoint point);
-    void GlissePlage(CPoint point);
+    // The drag of bar index (a valid index of a bar with a tracker) from
+    // point, and its ending steps.
+    void GlissePlage(CPoint point, int index);
     // Hover (DUVOCtrlHover.cpp): the move goes to the tooltip control, then
     // to the drag step. The pointer shows creation mode, or what a press on
     // the active bar would do.

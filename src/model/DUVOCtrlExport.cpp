@@ -3,11 +3,9 @@
 #include "model/DUVOCtrl.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace {
 
-constexpr DISPID kDispidEventSave = 4;
 constexpr size_t kTailleBlocPlage = 16;
 
 void EcritEntier32(std::span<BYTE> bloc, size_t offset, LONG valeur) {
@@ -41,7 +39,7 @@ BOOL CDUVOCtrl::GetPlage(LONG IdPlage, std::span<BYTE> block) {
     return FALSE;
 }
 
-// The host's handler runs inside FireEvent and may add, change, delete or
+// The host's handler runs inside FireSave and may add, change, delete or
 // empty bars, or call Save again. So the mark is cleared on the bar itself
 // before its event is fired: the event's arguments come from a copy, nothing
 // is written back afterwards, and no change the handler made is overwritten.
@@ -63,15 +61,7 @@ BOOL CDUVOCtrl::Save() {
 
         const CPlage rapportee = m_plageCourante;
         const void* identite = IdentiteDe(rapportee);
-        const std::vector<EventArg> args{LONG{rapportee.IdPlage},
-                                         LONG{rapportee.IdItem},
-                                         rapportee.LibPlage,
-                                         rapportee.LibInfoBulle,
-                                         rapportee.DateDebut,
-                                         rapportee.DateFin,
-                                         static_cast<LONG>(rapportee.CouleurFond),
-                                         static_cast<LONG>(rapportee.CouleurBordure)};
-        FireEvent(kDispidEventSave, args);
+        FireSave(rapportee);
 
         if (identite && m_tabPlages.IsValidIndex(i) && IdentiteDe(m_tabPlages[i]) == identite) {
             m_plageCourante = m_tabPlages[i];

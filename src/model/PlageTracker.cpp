@@ -1,23 +1,21 @@
 #include "model/PlageTracker.h"
 
 #include <algorithm>
-#include <cstdint>
 
+#include "model/GridGeometry.h"
 #include "model/ModuleValues.h"
-#include "platform/base/IntegerArithmetic.h"
 
 namespace {
 
-// All arithmetic is done in 64 bits: the layout values come from the host's
-// properties and may be anywhere in the 32-bit range.
-using Pixels = std::int64_t;
-
-// Snaps an offset d from a base line to the nearer multiple of the step u
-// (u >= 1): with q the largest multiple of u not above d and r = d - q, q
-// when r < u / 2 (integer half), else q + u. Half-way goes to q + u.
-Pixels Snap(Pixels d, Pixels u) {
-    const Pixels q = duvo::FloorDiv(d, u) * u;
-    return d - q < u / 2 ? q : q + u;
+// The grid as the module-level values give it: L, E, H and w of the last
+// paint (no scroll; the adjustment works in client pixels).
+GeometrieGrille GrilleDesValeursModule() {
+    GeometrieGrille g;
+    g.L = g_nLargeurMarge;
+    g.E = g_nHauteurEntete;
+    g.H = g_nHauteurItem;
+    g.w = g_nLargeurJour;
+    return g;
 }
 
 }  // namespace
@@ -29,17 +27,16 @@ Pixels Snap(Pixels d, Pixels u) {
 // item column, a host-set row height of 0 or less) gives no grid to snap to:
 // the rectangle is then left as the drag step left it.
 void CPlageTracker::AdjustRect(int handle, RECT* rect) {
-    const Pixels w = g_nLargeurJour;
-    const Pixels x0 = g_nLargeurMarge;
-    const Pixels y0 = g_nHauteurEntete;
-    const Pixels h = g_nHauteurItem;
-    if (!rect || w < 1 || h < 1) return;
+    const GeometrieGrille g = GrilleDesValeursModule();
+    if (!rect || g.w < 1 || g.H < 1) return;
 
     const bool creation = g_bCreation;
     const bool moveRows = !creation && g_bDeplacementY;
     if (creation) handle = hitRight;
+    const Pixels x0 = g.L;
+    const Pixels w = g.w;
     // One pixel past the right line of the last reachable column.
-    const Pixels xMax = static_cast<Pixels>(g_nNbJoursVisibles) * w + x0 + 1;
+    const Pixels xMax = g.XColonne(g_nNbJoursVisibles) + 1;
 
     Pixels left = rect->left;
     Pixels top = rect->top;
@@ -50,13 +47,13 @@ void CPlageTracker::AdjustRect(int handle, RECT* rect) {
         case hitMiddle: {
             const Pixels width = right - left;
             if (moveRows) {
-                top = y0 + Snap(top - y0, h);
-                bottom = top + h;
+                top = g.AccrocheLigne(top);
+                bottom = top + g.H;
             } else {
                 top = g_rectPlage.top;
                 bottom = g_rectPlage.bottom;
             }
-            left = x0 + Snap(left - x0, w);
+            left = g.AccrocheColonne(left);
             right = left + width;
             break;
         }
@@ -64,7 +61,7 @@ void CPlageTracker::AdjustRect(int handle, RECT* rect) {
             if (right > x0 && right >= xMax) {
                 right = xMax;
             } else if (right > x0 && right >= left + w / 2) {
-                right = x0 + Snap(right - x0, w);
+                right = g.AccrocheColonne(right);
             } else {
                 // At or left of the first column's left line, or less than
                 // half a column from the left edge: the bar keeps one column.
@@ -84,7 +81,7 @@ void CPlageTracker::AdjustRect(int handle, RECT* rect) {
                 // A left edge about half a column from the right edge can snap
                 // up onto it, leaving less than a column: the bar keeps one
                 // column instead.
-                left = std::min(x0 + Snap(left - x0, w), right - w);
+                left = std::min(g.AccrocheColonne(left), right - w);
             } else {
                 // At or past the right limit, or less than half a column from
                 // the right edge: the bar keeps one column.
@@ -94,10 +91,10 @@ void CPlageTracker::AdjustRect(int handle, RECT* rect) {
         default:
             return;
     }
-    rect->left = duvo::SaturateToInt32(left);
-    rect->top = duvo::SaturateToInt32(top);
-    rect->right = duvo::SaturateToInt32(right);
-    rect->bottom = duvo::SaturateToInt32(bottom);
+    rect->left = EnCoordonnee(left);
+    rect->top = EnCoordonnee(top);
+    rect->right = EnCoordonnee(right);
+    rect->bottom = EnCoordonnee(bottom);
 }
 
 void CPlageTracker::OnChangedRect(const CRect&) {}

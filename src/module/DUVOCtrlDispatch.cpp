@@ -103,6 +103,8 @@ const duvo::ole::DispatchTable<CDUVOCtrl>& CDUVOCtrl::DispatchMap() {
                 {P{"IdPlage", VT_I4}, P{"DatePlage", VT_BSTR}, P{"HeureDebut", VT_BSTR},
                  P{"HeureFin", VT_BSTR}},
                 [](C& c, DispatchCall& a) { c.AddJour(a.Long(0), a.String(1), a.String(2), a.String(3)); })
+            .Method("Print", 24, VT_BOOL, {},
+                    [](C& c, DispatchCall& a) { a.Result() = ComVariant::Bool(c.Print() != FALSE); })
             .Method("ImgAddPlage", 25, VT_EMPTY, {}, [](C& c, DispatchCall&) { c.ImgAddPlage(); })
             .Method("DeletePlage", 26, VT_EMPTY, {P{"IdPlage", VT_I4}},
                     [](C& c, DispatchCall& a) { c.DeletePlage(a.Long(0)); })
@@ -130,6 +132,7 @@ const duvo::ole::DispatchTable<CDUVOCtrl>& CDUVOCtrl::DispatchMap() {
             .Method("Save", 31, VT_BOOL, {},
                     [](C& c, DispatchCall& a) { a.Result() = ComVariant::Bool(c.Save() != FALSE); })
             .Method("GetPlage", 32, VT_EMPTY,
-                    {P{"IdPlage", VT_I4}, P{"LigneP", VT_BYREF | VT_ARRAY | VT_UI1}}, &ServeGetPlage);
+                    {P{"IdPlage", VT_I4}, P{"LigneP", VT_BYREF | VT_ARRAY | VT_UI1}}, &ServeGetPlage)
+            .Method("AboutBox", DISPID_ABOUTBOX, VT_EMPTY, {}, [](C& c, DispatchCall&) { c.AboutBox(); });
     return table;
 }

@@ -4,8 +4,8 @@
 // build writes it as the module's type library (TypeLibWriter.cpp); a
 // container reads it from there.
 #include "model/DUVOCtrl.h"
+#include "model/DUVOEvents.h"
 #include "module/ClassIds.h"
-#include "module/DUVOEvents.h"
 #include "module/DUVOIdentity.h"
 
 namespace {

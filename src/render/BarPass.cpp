@@ -4,14 +4,12 @@
 
 #include "model/PlageTracker.h"
 #include "platform/gdi/CDC.h"
+#include "render/BarLook.h"
 
 namespace {
 
-constexpr COLORREF kCouleurSelection = 0xBEBEBE;  // fill of a selected range bar
-constexpr COLORREF kCouleurLibelle = 0xFFFFFF;    // bar labels
-constexpr int kTaillePoignee = 5;                 // side of the tracker's handles, pixels
-constexpr int kAnneeMax = 9999;                   // the last year an eight-digit date can write
-constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX;
+constexpr int kTaillePoignee = 5;  // side of the tracker's handles, pixels
+constexpr int kAnneeMax = 9999;    // the last year an eight-digit date can write
 
 // The first eight bytes of a date string, or fewer when it is shorter or
 // holds a NUL byte before (where a C-string reader stops). Views compare in
@@ -58,39 +56,6 @@ bool EstHorsPlage(const CPlage& b, const Bornes& bornes) {
     const std::string_view apres = bornes.apres.bytes();
     return bornes.apresBorne && debut >= apres && fin >= apres;
 }
-
-// For its lifetime dc draws in device units: MM_TEXT with both origins at
-// (0, 0). The tracker draws in the pixels of the surface it is given (on the
-// band's off-screen image, pixel (0, 0) is the band's top-left corner).
-class EnUnitesDevice {
-public:
-    explicit EnUnitesDevice(CDC& dc)
-        : m_dc(dc),
-          m_mode(dc.GetMapMode()),
-          m_etendueFenetre(dc.GetWindowExt()),
-          m_etendueVue(dc.GetViewportExt()),
-          m_origineFenetre(dc.SetWindowOrg(0, 0)),
-          m_origineVue(dc.SetViewportOrg(0, 0)) {
-        dc.SetMapMode(MM_TEXT);
-    }
-    EnUnitesDevice(const EnUnitesDevice&) = delete;
-    EnUnitesDevice& operator=(const EnUnitesDevice&) = delete;
-    ~EnUnitesDevice() {
-        m_dc.SetMapMode(m_mode);
-        m_dc.SetWindowExt(m_etendueFenetre);
-        m_dc.SetViewportExt(m_etendueVue);
-        m_dc.SetWindowOrg(m_origineFenetre);
-        m_dc.SetViewportOrg(m_origineVue);
-    }
-
-private:
-    CDC& m_dc;
-    int m_mode;
-    CSize m_etendueFenetre;
-    CSize m_etendueVue;
-    CPoint m_origineFenetre;
-    CPoint m_origineVue;
-};
 
 // The brush of the day blocks, made again only when a day bar's colour
 // differs from the previous one's.
@@ -171,43 +136,24 @@ void TraceUnePlage(const Passe& passe) {
     const GeometrieGrille& g = passe.e.geometrie;
     const RectPixels R = g.RectPlage(g.IndexJour(*premier), g.IndexJour(*dernier), b.Ligne);
 
-    // The tracker's outline lies one pixel outside its rectangle, so R less
-    // one pixel on every side puts it on R's edge pixels; the tracker draws in
-    // device units, so the rectangle is converted to them (on the band's
-    // image: (x1 - L + 1, y1 - E, x2 - L - 1, y1 + H - 2 - E)).
-    if (tracker) {
-        CRect rectTrace = RectPixels{R.left + 1, R.top + 1, R.right - 1, R.bottom - 1}.EnCRect();
-        dc.LPtoDP(&rectTrace);
-        tracker->m_rect = rectTrace;
-        tracker->m_nHandleSize = kTaillePoignee;
-    }
+    if (tracker) tracker->m_nHandleSize = kTaillePoignee;
     if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b.IdInfoBulle, R.EnCRect());
 
-    if (plageDeDates) {
-        const COLORREF fond = b.Selectionnee ? kCouleurSelection : b.CouleurFond;
-        if (tracker) {
-            tracker->m_nStyle = b.Selectionnee ? CRectTracker::solidLine + CRectTracker::resizeInside
-                                               : CRectTracker::solidLine;
-        }
-        const CRect interieur = RectPixels{R.left + 1, R.top + 1, R.right - 1, R.bottom - 1}.EnCRect();
-        dc.FillSolidRect(&interieur, fond);
-    } else if (tracker) {
-        tracker->m_nStyle = CRectTracker::dottedLine;
-    }
-
-    // A black outline on R's edge pixels, whatever CouleurBordure holds, and
-    // for a selected range bar its left and right handles.
-    if (tracker) {
-        const EnUnitesDevice unites(dc);
-        tracker->Draw(&dc);
-    }
-
-    CRect rectLibelle = RectPixels{R.left + 2, R.top, R.right, R.bottom}.EnCRect();
-    dc.DrawText(b.LibPlage, &rectLibelle, kFormatLibelle);
+    // The fill inside R's edge pixels; the tracker's outline, which lies one
+    // pixel outside its rectangle, on R's edge pixels; the label from 2
+    // pixels right of R's left edge. A selected bar shows its handles.
+    const BarLook::Aspect aspect = !plageDeDates    ? BarLook::Aspect::Jours
+                                   : b.Selectionnee ? BarLook::Aspect::Selectionne
+                                                    : BarLook::Aspect::NonSelectionne;
+    BarLook::Placement place;
+    place.fond = RectPixels{R.left + 1, R.top + 1, R.right - 1, R.bottom - 1}.EnCRect();
+    place.contour = place.fond;
+    place.libelle = RectPixels{R.left + 2, R.top, R.right, R.bottom}.EnCRect();
+    BarLook(aspect).Trace(dc, b, place);
 
     // What hit testing and dragging use until the next pass, in client
     // coordinates: R with its left edge 2 pixels to the right.
-    if (tracker) tracker->m_rect = rectLibelle;
+    if (tracker) tracker->m_rect = place.libelle;
 }
 
 }  // namespace
@@ -216,8 +162,7 @@ void TracePlages(CDC& dc, const EntreesPlages& entrees, ModelePlages& modele) {
     // Labels are drawn with a transparent background: white on the bar's own
     // fill. (Drawn opaque they would sit on whatever background colour the
     // last fill left behind, usually the weekend shading.)
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(kCouleurLibelle);
+    BarLook::PrepareLibelles(dc);
     CFont* anciennePolice = entrees.pPolicePlage ? dc.SelectObject(entrees.pPolicePlage) : nullptr;
     // The blocks of day bars are drawn without outline; nothing else of the
     // bars draws with the selected pen.

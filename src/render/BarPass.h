@@ -12,13 +12,13 @@
 
 #include <functional>
 
+#include "model/GridGeometry.h"
 #include "model/Item.h"
 #include "model/Jour.h"
 #include "model/Plage.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CRect.h"
 #include "platform/base/CString.h"
-#include "render/Geometry.h"
 
 class CDC;
 class CFont;

@@ -1,16 +1,15 @@
 #include "render/DCMemoire.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
+
+#include "platform/base/IntegerArithmetic.h"
 
 namespace {
 
 // b - a in 64 bits, held in [0, INT_MAX]: the side of a rectangle whose
 // edges may lie two billion apart.
-int Cote(LONG a, LONG b) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{b} - a, 0, INT_MAX));
-}
+int Cote(LONG a, LONG b) { return duvo::SaturateTo<int>(std::max<std::int64_t>(std::int64_t{b} - a, 0)); }
 
 }  // namespace
 

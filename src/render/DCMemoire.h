@@ -17,17 +17,15 @@
 // A band of zero or negative size paints nothing; so does a band whose image
 // cannot be made.
 //
-// A band of the control takes its target with CDUVOCtrl::PrendCibleBande (the
-// printing surface of a print, else the window's context) and gives it back
-// once the CDCMemoire is closed:
+// A band of the control opens its CDCMemoire over the band's target
+// (render/BandTarget.h: the printing surface of a print, else the window's
+// context), which is given back after the CDCMemoire is closed:
 //
-//     CDC* pCible = PrendCibleBande();
-//     {
-//         CDCMemoire dc(pCible, CRect(0, 0, 100, 51));
-//         dc.MoveTo(0, 50);
-//         dc.LineTo(100, 50);
-//     }  // copied here
-//     RendCibleBande(pCible);
+//     const CibleBande cible(*this);
+//     CDCMemoire dc(cible, CRect(0, 0, 100, 51));
+//     dc.MoveTo(0, 50);
+//     dc.LineTo(100, 50);
+//     // at the end of the scope: copied, then the target given back
 #pragma once
 
 #include "platform/base/CRect.h"

@@ -2,8 +2,9 @@
 // the properties the header reads, opens the band (M, 0, W, H + 1) on the
 // band target and draws the header in it (render/HeaderBand.h).
 #include "model/DUVOCtrl.h"
+#include "model/GridGeometry.h"
+#include "render/BandTarget.h"
 #include "render/DCMemoire.h"
-#include "render/Geometry.h"
 #include "render/HeaderBand.h"
 
 void CDUVOCtrl::TraceEntete() {
@@ -21,10 +22,7 @@ void CDUVOCtrl::TraceEntete() {
     entete.nAffichageSemaine = iniAffichageSemaine;
     entete.couleurFond = static_cast<COLORREF>(iniCouleurFond);
 
-    CDC* pCible = PrendCibleBande();
-    {
-        CDCMemoire dc(pCible, entete.Area());
-        entete.Draw(dc);
-    }
-    RendCibleBande(pCible);
+    const CibleBande cible(*this);
+    CDCMemoire dc(cible, entete.Area());
+    entete.Draw(dc);
 }

@@ -3,6 +3,7 @@
 // the cells and writes the rows back into m_tabItems and m_tabGroupes, the two
 // row counters and the working copies m_itemCourant and m_groupeCourant.
 #include "model/DUVOCtrl.h"
+#include "render/BandTarget.h"
 #include "render/DCMemoire.h"
 #include "render/ItemColumn.h"
 
@@ -19,14 +20,11 @@ void CDUVOCtrl::TraceItem() {
     // Without a window (or with a band that makes no image) nothing is drawn,
     // but the rows are numbered all the same: the bar pass, the hit tests and
     // the scroll range read them.
-    CDC* pCible = PrendCibleBande();
-    {
-        CDCMemoire dc(pCible, duvo::render::ItemColumnArea(layout));
-        duvo::render::TraceItemColumn(
-            dc, layout,
-            {m_tabItems, m_tabGroupes, m_nNbLignesItems, m_nNbLignesGroupes, m_itemCourant, m_groupeCourant});
-    }
-    RendCibleBande(pCible);
+    const CibleBande cible(*this);
+    CDCMemoire dc(cible, duvo::render::ItemColumnArea(layout));
+    duvo::render::TraceItemColumn(
+        dc, layout,
+        {m_tabItems, m_tabGroupes, m_nNbLignesItems, m_nNbLignesGroupes, m_itemCourant, m_groupeCourant});
 }
 
 void CDUVOCtrl::TraceMiddle() {}

@@ -5,9 +5,10 @@
 // rectangles.
 #include "model/DUVOCtrl.h"
 #include "platform/window/CToolTipCtrl.h"
+#include "render/BandTarget.h"
 #include "render/BarPass.h"
+#include "render/ControlGeometry.h"
 #include "render/DCMemoire.h"
-#include "render/Geometry.h"
 #include "render/GridBand.h"
 
 void CDUVOCtrl::TracePlage() {
@@ -28,13 +29,10 @@ void CDUVOCtrl::TracePlage() {
     ModelePlages modele{m_tabPlages,   m_tabItems,    m_tabPlagesTracees, m_plageCourante,
                         m_itemCourant, m_jourCourant, m_nIndexPlage};
 
-    CDC* pCible = PrendCibleBande();
-    {
-        CDCMemoire dc(pCible, ZoneGrille(grille));
-        TraceGrille(dc, grille);
-        TracePlages(dc, plages, modele);
-        m_infoBulle.SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(m_bInfoBulleActive), 0);
-        m_infoBulle.SendMessage(TTM_UPDATE);
-    }
-    RendCibleBande(pCible);
+    const CibleBande cible(*this);
+    CDCMemoire dc(cible, ZoneGrille(grille));
+    TraceGrille(dc, grille);
+    TracePlages(dc, plages, modele);
+    m_infoBulle.SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(m_bInfoBulleActive), 0);
+    m_infoBulle.SendMessage(TTM_UPDATE);
 }

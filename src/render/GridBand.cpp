@@ -3,34 +3,21 @@
 #include <algorithm>
 
 #include "calendar/Holidays.h"
+#include "platform/base/IntegerArithmetic.h"
 #include "platform/gdi/CDC.h"
+#include "render/ReachableArea.h"
 
 namespace {
 
 constexpr COLORREF kCouleurLignes = 0xDDDDDD;  // dotted row and day lines
 constexpr COLORREF kCouleurOmbre = 0x67C1FA;   // weekend and public-holiday columns
 constexpr int kHauteurPoliceFerie = 13;        // cell height of the holiday names, pixels
-constexpr int kClipNonVide = 2;                // GetClipBox's answer when the clip holds pixels
-
-// a / b rounded down and up, for b >= 1.
-Pixels DivisionPlancher(Pixels a, Pixels b) { return a / b - (a % b < 0 ? 1 : 0); }
-Pixels DivisionPlafond(Pixels a, Pixels b) { return -DivisionPlancher(-a, b); }
 
 // date moved by n days, n >= 0 of any size (the day number wraps around as
 // AddJours wraps it).
 void AvanceJours(CDateJulienne& date, Pixels n) {
     for (; n > INT32_MAX; n -= INT32_MAX) date.AddJours(INT32_MAX);
     date.AddJours(static_cast<int>(n));
-}
-
-// What drawing on dc can reach, in logical coordinates: its clip box, or, on
-// a device that only records (whose clip holds no pixel), its whole area.
-CRect AireAtteinte(CDC& dc) {
-    CRect clip;
-    if (dc.GetClipBox(&clip) == kClipNonVide) return clip;
-    CRect aire(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
-    dc.DPtoLP(&aire);
-    return aire;
 }
 
 bool EstWeekEnd(const CString& libelle) { return libelle == "Samedi" || libelle == "Dimanche"; }
@@ -102,7 +89,7 @@ void TraceGrille(CDC& dc, const EntreesGrille& entrees) {
     // row lines are drawn. The first and last lines drawn are the first and
     // last inside the clip.
     if (visible && g.H >= 1) {
-        const Pixels premier = std::max<Pixels>(1, DivisionPlafond(Pixels{clip.top} - g.E, g.H));
+        const Pixels premier = std::max<Pixels>(1, duvo::CeilDiv<Pixels>(Pixels{clip.top} - g.E, g.H));
         const Pixels yMax = std::min<Pixels>(ZH, Pixels{clip.bottom} - 1);
         for (Pixels y = Pixels{g.E} + premier * g.H; y <= yMax; y += g.H) {
             dc.MoveTo(g.L, EnCoordonnee(y));
@@ -125,7 +112,8 @@ void TraceGrille(CDC& dc, const EntreesGrille& entrees) {
         // iterations whose line and column both lie left of the clip are
         // skipped, and the loop stops at the first line right of the clip.
         const Pixels portee = Pixels{g.w} + 2 * kHauteurPoliceFerie;
-        const Pixels debut = std::max<Pixels>(1, DivisionPlancher(Pixels{clip.left} - g.L - portee, g.w) + 1);
+        const Pixels debut =
+            std::max<Pixels>(1, duvo::FloorDiv<Pixels>(Pixels{clip.left} - g.L - portee, g.w) + 1);
         const Pixels fin = Pixels{entrees.nNbJours} + 2;
         CDateJulienne jour = g.P0;
         if (debut <= fin) AvanceJours(jour, debut);

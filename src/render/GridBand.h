@@ -3,9 +3,9 @@
 // holidays' names written upward in their columns.
 #pragma once
 
+#include "model/GridGeometry.h"
 #include "platform/base/CRect.h"
 #include "platform/base/WinTypes.h"
-#include "render/Geometry.h"
 
 class CDC;
 

@@ -7,12 +7,14 @@
 #include "calendar/DateChaine.h"
 #include "calendar/DateJulienne.h"
 #include "calendar/Holidays.h"
+#include "model/GridGeometry.h"
 #include "platform/base/CRect.h"
+#include "platform/base/IntegerArithmetic.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/GdiConstants.h"
-#include "render/Geometry.h"
+#include "render/ReachableArea.h"
 
 namespace duvo::render {
 
@@ -22,9 +24,6 @@ namespace {
 // processing: 0x825.
 constexpr UINT kFormatLibelle = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
-// GetClipBox's answer when the clip holds pixels.
-constexpr int kClipNonVide = 2;
-
 // A month block spans at most 31 columns, a week block 7: once the walk has
 // passed the last column that starts left of the visible edge, the blocks that
 // column belongs to are closed within this many more columns.
@@ -33,20 +32,6 @@ constexpr Pixels kColonnesDeFermeture = 31;
 // A coordinate handed to the device context, held to the int range (only
 // absurd column widths reach its ends, far outside anything visible).
 int Coord(Pixels v) { return EnCoordonnee(v); }
-
-// The span of logical x that drawing on dc can reach: its clip box, or, on a
-// device without pixels (a record-only context), its whole area.
-struct Etendue {
-    Pixels gauche;
-    Pixels droite;
-};
-Etendue EtendueVisible(CDC& dc) {
-    CRect clip;
-    if (dc.GetClipBox(&clip) == kClipNonVide) return {clip.left, clip.right};
-    CRect aire(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
-    dc.DPtoLP(&aire);
-    return {aire.left, aire.right};
-}
 
 // The weekday letter of a "%w" digit, "0" for Sunday to "6" for Saturday.
 const char* LettreJour(char chiffre) {
@@ -97,10 +82,10 @@ void HeaderBand::Draw(CDC& dc) const {
     // Columns that can show anything: those from kDebut, whose predecessors
     // lie wholly left of the visible span, up to kFin (see the header).
     const Pixels nColonnes = std::max<Pixels>(0, Pixels{nNbJours} + 2);
-    const Etendue visible = EtendueVisible(dc);
-    const Pixels nCommencantAvantBord = visible.droite > M ? (visible.droite - M + w - 1) / w : 0;
+    const CRect visible = AireAtteinte(dc);
+    const Pixels nCommencantAvantBord = visible.right > M ? duvo::CeilDiv(visible.right - M, w) : 0;
     const Pixels kFin = std::min(nColonnes, nCommencantAvantBord + kColonnesDeFermeture);
-    const Pixels kDebut = std::min(kFin, visible.gauche > M ? (visible.gauche - M) / w : 0);
+    const Pixels kDebut = std::min(kFin, visible.left > M ? (visible.left - M) / w : 0);
 
     CFont petitePolice;
     petitePolice.CreatePointFont(90, "Arial");

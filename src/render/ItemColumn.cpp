@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <unordered_map>
 #include <vector>
 
+#include "model/GridGeometry.h"
+#include "platform/base/IntegerArithmetic.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/GdiConstants.h"
-#include "render/Geometry.h"
+#include "render/ReachableArea.h"
 #include "resources/Resources.h"
 
 namespace duvo::render {
@@ -25,14 +26,6 @@ constexpr int kRetraitLibelle = 2;  // labels start 2 pixels from the column's l
 constexpr int kBoiteX = 4;          // the expand box sits 4 pixels from the left edge,
 constexpr int kBoiteDemi = 5;       // its top H / 2 - 5 below the band's top
 constexpr int kBoiteCote = 10;      // and it is 10 x 10
-
-// Rows and counters past the int range (groups sharing an id repeat their
-// items once per group) stay at its largest value.
-int Sature(i64 v) { return static_cast<int>(std::min<i64>(v, std::numeric_limits<int>::max())); }
-
-// a / b rounded down and up, for b > 0.
-i64 DivBas(i64 a, i64 b) { return a / b - (a % b < 0 ? 1 : 0); }
-i64 DivHaut(i64 a, i64 b) { return a / b + (a % b > 0 ? 1 : 0); }
 
 // Row counters [first, end) worth drawing.
 struct RowRange {
@@ -72,7 +65,7 @@ public:
         // Top(r) + lo < visible.bottom  <=>  r*H < visible.bottom - E + s - lo
         // exact in 64 bits: |s| < 2^62 and the rest within 2^33.
         const i64 base = i64{m_g.p} * H - m_g.E;
-        return {DivBas(m_visible.top + base - hi, H) + 1, DivHaut(m_visible.bottom + base - lo, H)};
+        return {FloorDiv(m_visible.top + base - hi, H) + 1, CeilDiv(m_visible.bottom + base - lo, H)};
     }
     // The item cells worth drawing.
     RowRange Cells() const { return Visible(0, m_g.H, 0, m_g.L); }
@@ -189,7 +182,9 @@ void TraceAvecGroupes(CDC& dc, const Rows& rows, ItemColumnRecords& rec) {
             boites.Copie(dc, groupe.Ouvert, kBoiteX,
                          EnCoordonnee(rows.Top(r) + rows.Height() / 2 - kBoiteDemi));
         }
-        groupe.Ligne = Sature(r + 1);
+        // Rows and counters past the int range (groups sharing an id repeat
+        // their items once per group) stay at its largest value.
+        groupe.Ligne = SaturateTo<int>(r + 1);
         ++nbGroupes;
         ++r;
         dernierGroupe = g;
@@ -218,11 +213,13 @@ void TraceAvecGroupes(CDC& dc, const Rows& rows, ItemColumnRecords& rec) {
     for (const auto& [id, membres] : parGroupe) {
         for (size_t k = 0; k < membres.items.size(); ++k) {
             rec.items.ElementAt(membres.items[k]).Ligne =
-                membres.vu && membres.ouvert ? Sature(membres.premiereLigne + static_cast<i64>(k) + 1) : 0;
+                membres.vu && membres.ouvert
+                    ? SaturateTo<int>(membres.premiereLigne + static_cast<i64>(k) + 1)
+                    : 0;
         }
     }
-    rec.nbLignesGroupes = Sature(nbGroupes);
-    rec.nbLignesItems = Sature(nbItems);
+    rec.nbLignesGroupes = SaturateTo<int>(nbGroupes);
+    rec.nbLignesItems = SaturateTo<int>(nbItems);
     if (dernierItem >= 0) rec.itemCourant = rec.items[dernierItem];
     if (dernierGroupe >= 0) rec.groupeCourant = rec.groupes[dernierGroupe];
 }
@@ -237,10 +234,9 @@ void TraceItemColumn(CDC& dc, const ItemColumnLayout& layout, ItemColumnRecords 
     const CRect area = ItemColumnArea(layout);
     dc.FillSolidRect(&area, layout.couleurFond);
     dc.SetBkMode(TRANSPARENT);
-    // What can be seen: what dc's clip lets through (the band's image on
+    // What can be seen: what drawing on dc can reach (the band's image on
     // screen), and on screen only the band.
-    CRect visible;
-    dc.GetClipBox(&visible);
+    CRect visible = AireAtteinte(dc);
     if (!dc.IsPrinting()) visible.IntersectRect(visible, area);
     const Rows rows(layout, visible);
 

@@ -53,12 +53,12 @@ CRect ItemColumnArea(const ItemColumnLayout& layout);
 // seen (see below) and numbers every record. dc draws in client coordinates;
 // the band over ItemColumnArea is already open on it.
 //
-// What can be seen: what dc's clip lets through, and on screen only the band
-// (on a printing surface, which nothing clips to the band, a row below it
-// still lands on the page). Cells outside it are not drawn, so the work of
-// drawing is bounded by the visible rows whatever the number of records; a
-// context without pixels (record-only) has nothing visible, draw through a
-// CDCMemoire or on a surface.
+// What can be seen: what drawing on dc can reach (render/ReachableArea.h:
+// its clip box, or the area of a device without pixels), and on screen only
+// the band (on a printing surface, which nothing clips to the band, a row
+// below it still lands on the page). Cells outside it are not drawn, so the
+// work of drawing is bounded by the visible rows whatever the number of
+// records.
 void TraceItemColumn(CDC& dc, const ItemColumnLayout& layout, ItemColumnRecords records);
 
 }  // namespace duvo::render

@@ -18,4 +18,18 @@ BOOL ResourceHandle::LoadBitmap(CBitmap& bitmap, UINT id) const {
     return bitmap.CreateFromPixels(resource->Width(), resource->Height(), pixels.data());
 }
 
+const dialog::DialogTemplate* ResourceHandle::FindDialog(UINT id) const {
+    for (const DialogResource& d : m_dialogs) {
+        if (d.id == id) return &d.dialog;
+    }
+    return nullptr;
+}
+
+HICON ResourceHandle::FindIcon(UINT id) const {
+    for (const dialog::IconResource& icon : m_icons) {
+        if (icon.id == id) return &icon;
+    }
+    return nullptr;
+}
+
 }  // namespace duvo::resources

@@ -49,12 +49,13 @@ constexpr bool AllWellFormed() {
 }
 static_assert(AllWellFormed(), "every bitmap resource needs rows of one width and characters of its palette");
 
-constexpr ResourceHandle kModule{kBitmaps};
-
 }  // namespace
 
 std::span<const BitmapResource> ModuleBitmaps() { return kBitmaps; }
 
-const ResourceHandle& FindResourceHandle() { return kModule; }
+const ResourceHandle& FindResourceHandle() {
+    static const ResourceHandle module{ModuleBitmaps(), ModuleIcons(), ModuleDialogs()};
+    return module;
+}
 
 }  // namespace duvo::resources

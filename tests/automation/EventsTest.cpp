@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "CreatedControl.h"
-#include "ValueText.h"
 #include "platform/ole/FunctionSink.h"
 #include "platform/ole/IConnectionPoint.h"
+#include "support/VariantText.h"
+
+using duvo::test::VariantText;
 
 using namespace automation_test;
 
@@ -24,7 +26,7 @@ struct Listener {
         EXPECT_EQ(container->FindConnectionPoint(IID_DDUVOEvents, point.Out()), S_OK);
         sink = duvo::ole::MakeCom<duvo::ole::FunctionSink>([this](DISPID id, std::span<const VARIANT> args) {
             std::string line = std::to_string(id) + ":";
-            for (const VARIANT& v : args) line += " " + ValueText(v) + ",";
+            for (const VARIANT& v : args) line += " " + VariantText(v) + ",";
             events.push_back(line);
             ids.push_back(args.empty() || args[0].vt != VT_I4 ? 0 : args[0].lVal);
             if (action) action(ids.back());
@@ -40,6 +42,16 @@ struct Listener {
     std::vector<LONG> ids;
     std::function<void(LONG)> action;
 };
+
+// A bar as the fire helpers read it.
+CPlage Plage(LONG idPlage, LONG idItem = 0, const char* debut = "", const char* fin = "") {
+    CPlage plage;
+    plage.IdPlage = idPlage;
+    plage.IdItem = idItem;
+    plage.DateDebut = debut;
+    plage.DateFin = fin;
+    return plage;
+}
 
 // Three bars, all changed by the user, all listed by the last bar pass.
 struct ThreeChangedBars : CreatedControl {
@@ -85,20 +97,15 @@ TEST(DDUVOEvents, ArriveWithTheirArgumentsAsDeclared) {
     };
     const Row rows[] = {
         {"the stock MouseDown",
-         [](CreatedControl& c) {
-             c.ctrl->FireEvent(DISPID_MOUSEDOWN, {SHORT{1}, SHORT{4}, LONG{120}, LONG{75}});
-         },
+         [](CreatedControl& c) { c.ctrl->FireMouseDown(1, 4, 120, 75); },
          {"-605: I2 1, I2 4, I4 120, I4 75,"}},
         {"MovePlage",
-         [](CreatedControl& c) {
-             c.ctrl->FireEvent(1,
-                               {LONG{501}, LONG{10}, CString("20050503000000"), CString("20050505000000")});
-         },
-         {"1: I4 501, I4 10, BSTR '20050503000000', BSTR '20050505000000',"}},
+         [](CreatedControl& c) { c.ctrl->FireMovePlage(Plage(501, 10, "20050503000000", "20050505000000")); },
+         {"1: I4 501, I4 10, BSTR \"20050503000000\", BSTR \"20050505000000\","}},
         {"DeletePlage, sixteen bits",
-         [](CreatedControl& c) { c.ctrl->FireEvent(2, {SHORT{-7}}); },
+         [](CreatedControl& c) { c.ctrl->FireDeletePlage(Plage(65536 - 7)); },
          {"2: I2 -7,"}},
-        {"PlageSelec", [](CreatedControl& c) { c.ctrl->FireEvent(3, {LONG{502}}); }, {"3: I4 502,"}},
+        {"PlageSelec", [](CreatedControl& c) { c.ctrl->FirePlageSelec(Plage(502)); }, {"3: I4 502,"}},
         {"Save, texts back from Windows-1252",
          [](CreatedControl& c) {
              c.Call(15, {L(10), S("Dupont"), S(""), L(0)});
@@ -108,8 +115,8 @@ TEST(DDUVOEvents, ArriveWithTheirArgumentsAsDeclared) {
              c.Call(31);
              c.Call(31);
          },
-         {"4: I4 501, I4 10, BSTR '\xC3\x89t\xC3\xA9 \xE2\x82\xAC', BSTR 'tip', BSTR '20050502', BSTR "
-          "'20050504', "
+         {"4: I4 501, I4 10, BSTR \"\xC3\x89t\xC3\xA9 \xE2\x82\xAC\", BSTR \"tip\", BSTR \"20050502\", BSTR "
+          "\"20050504\", "
           "I4 16744448, I4 128,"}},
     };
     for (const Row& row : rows) {
@@ -131,10 +138,10 @@ TEST(DDUVOEvents, ReachOnlyTheSinksStillAdvised) {
         Listener leaves(c);
         leaves.action = [&](LONG) { order.push_back("leaves"); };
         stays.action = [&](LONG) { order.push_back("stays"); };
-        c.ctrl->FireEvent(3, {LONG{1}});
+        c.ctrl->FirePlageSelec(Plage(1));
         EXPECT_EQ(order, (std::vector<std::string>{"stays", "leaves"})) << "in the order advised";
     }
-    c.ctrl->FireEvent(3, {LONG{2}});
+    c.ctrl->FirePlageSelec(Plage(2));
     EXPECT_EQ(stays.ids, (std::vector<LONG>{1, 2}));
     EXPECT_EQ(order.size(), 3u);
 }
@@ -183,7 +190,7 @@ TEST(DDUVOEvents, ASaveHandlerMayCallBackIntoTheControl) {
         host.action = [&](LONG id) { row.handler(c, id); };
         const fake::Outcome save = c.Call(31);
         EXPECT_EQ(save.hr, S_OK);
-        EXPECT_EQ(ValueText(save.result.get()), "BOOL -1");
+        EXPECT_EQ(VariantText(save.result.get()), "BOOL -1");
         EXPECT_EQ(host.ids, row.reported);
         EXPECT_EQ(c.Remaining(), row.remaining);
         if (row.check) row.check(*c.ctrl);

@@ -50,6 +50,7 @@ const MemberRow kMembers[] = {
     {u"TracePlage", 21, kMeth, VT_EMPTY, 0, ""},
     {u"VidePlage", 22, kMeth, VT_EMPTY, 0, ""},
     {u"AddJour", 23, kMeth, VT_EMPTY, 4, "IdPlage"},
+    {u"Print", 24, kMeth, VT_BOOL, 0, ""},
     {u"ImgAddPlage", 25, kMeth, VT_EMPTY, 0, ""},
     {u"DeletePlage", 26, kMeth, VT_EMPTY, 1, "IdPlage"},
     {u"CreatePlage", 27, kMeth, VT_EMPTY, 6, "IdPlage"},
@@ -58,6 +59,7 @@ const MemberRow kMembers[] = {
     {u"ModifPlage", 30, kMeth, VT_EMPTY, 7, "IdPlage"},
     {u"Save", 31, kMeth, VT_BOOL, 0, ""},
     {u"GetPlage", 32, kMeth, VT_EMPTY, 2, "IdPlage"},
+    {u"AboutBox", -552, kMeth, VT_EMPTY, 0, ""},
 };
 
 std::string Narrow(const char16_t* s) { return std::string(s, s + std::char_traits<char16_t>::length(s)); }

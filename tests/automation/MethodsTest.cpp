@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "CreatedControl.h"
-#include "ValueText.h"
+#include "support/VariantText.h"
+
+using duvo::test::VariantText;
 
 using namespace automation_test;
 
@@ -93,7 +95,7 @@ TEST(DDUVOMethods, ReachTheControlsMembers) {
 
     const fake::Outcome save = c.Call(31);
     EXPECT_EQ(save.hr, S_OK);
-    EXPECT_EQ(ValueText(save.result.get()), "BOOL -1");
+    EXPECT_EQ(VariantText(save.result.get()), "BOOL -1");
 
     c.ctrl->SetModifiedFlag(FALSE);
     EXPECT_EQ(c.Call(-550).hr, S_OK);

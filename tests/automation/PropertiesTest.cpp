@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "CreatedControl.h"
-#include "ValueText.h"
 #include "model/ModuleValues.h"
+#include "support/VariantText.h"
+
+using duvo::test::VariantText;
 
 using namespace automation_test;
 
@@ -17,16 +19,18 @@ TEST(DDUVOProperties, ReadTheirDefaultsWithTheirTypes) {
         const char* expected;
     };
     const Row rows[] = {
-        {1, "I4 16777215"},     {2, "I4 20"},    {3, "I4 20"},    {4, "I4 50"},    {5, "I4 100"},
-        {6, "BSTR '20050220'"}, {7, "BOOL 0"},   {8, "BOOL 0"},   {9, "I4 0"},     {10, "BOOL -1"},
-        {11, "I2 1"},           {12, "BOOL -1"}, {13, "BOOL -1"}, {14, "BOOL -1"},
+        {1, "I4 16777215"}, {2, "I4 20"},    {3, "I4 20"},
+        {4, "I4 50"},       {5, "I4 100"},   {6, "BSTR \"20050220\""},
+        {7, "BOOL 0"},      {8, "BOOL 0"},   {9, "I4 0"},
+        {10, "BOOL -1"},    {11, "I2 1"},    {12, "BOOL -1"},
+        {13, "BOOL -1"},    {14, "BOOL -1"},
     };
     CreatedControl c;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
         const fake::Outcome o = c.Get(row.id);
         EXPECT_EQ(o.hr, S_OK);
-        EXPECT_EQ(ValueText(o.result.get()), row.expected);
+        EXPECT_EQ(VariantText(o.result.get()), row.expected);
     }
     EXPECT_FALSE(c.ctrl->IsModified()) << "reading changes nothing";
 }
@@ -53,8 +57,8 @@ TEST(DDUVOProperties, WriteTheCoercedValueThenRunTheChangeHandler) {
         {"header height", 4, L(60), "I4 60"},
         {"item column width: the module's copy follows at once", 5, L(150), "I4 150",
          [](const CDUVOCtrl&) { EXPECT_EQ(g_nLargeurMarge, 150); }},
-        {"first day", 6, S("20050501"), "BSTR '20050501'"},
-        {"a number as the first day", 6, L(20050502), "BSTR '20050502'"},
+        {"first day", 6, S("20050501"), "BSTR \"20050501\""},
+        {"a number as the first day", 6, L(20050502), "BSTR \"20050502\""},
         {"fixed bars", 7, ComVariant::Bool(true), "BOOL -1",
          [](const CDUVOCtrl& c) { EXPECT_EQ(c.iniPlageFixe, TRUE) << "stored as TRUE, not -1"; }},
         {"a number as a Boolean", 8, L(5), "BOOL -1",
@@ -75,7 +79,7 @@ TEST(DDUVOProperties, WriteTheCoercedValueThenRunTheChangeHandler) {
         const fake::Outcome put = c.Put(row.id, row.value);
         EXPECT_EQ(put.hr, S_OK);
         EXPECT_EQ(put.result.vt(), VT_EMPTY);
-        EXPECT_EQ(ValueText(c.Get(row.id).result.get()), row.readBack);
+        EXPECT_EQ(VariantText(c.Get(row.id).result.get()), row.readBack);
         EXPECT_TRUE(c.ctrl->IsModified()) << "every change handler marks the control modified";
         if (row.check) row.check(*c.ctrl);
     }

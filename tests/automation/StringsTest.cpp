@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "CreatedControl.h"
-#include "ValueText.h"
+#include "support/VariantText.h"
+
+using duvo::test::VariantText;
 
 using namespace automation_test;
 
@@ -31,7 +33,7 @@ TEST(DDUVOStrings, CrossAsWindows1252BothWays) {
         CreatedControl c;
         ASSERT_EQ(c.Put(6, S(row.utf8)).hr, S_OK);
         EXPECT_EQ(c.ctrl->iniPremierJour, row.stored);
-        EXPECT_EQ(ValueText(c.Get(6).result.get()), std::string("BSTR '") + row.readBack + "'");
+        EXPECT_EQ(VariantText(c.Get(6).result.get()), std::string("BSTR \"") + row.readBack + "\"");
 
         ASSERT_EQ(c.Call(15, {L(1), S(row.utf8), S(row.utf8), L(0)}).hr, S_OK);
         EXPECT_EQ(c.ctrl->m_tabItems[0].LibItem, row.stored);

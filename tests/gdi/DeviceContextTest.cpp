@@ -5,14 +5,14 @@
 
 #include <climits>
 
-#include "gdi/PixelRows.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Recorder.h"
 #include "platform/gdi/Surface.h"
+#include "support/PixelArt.h"
 
 using duvo::gdi::Recorder;
 using duvo::gdi::Surface;
-using duvo::gdi::test::Rows;
+using duvo::test::Rows;
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <climits>
 #include <functional>
 
-#include "gdi/PixelRows.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
+#include "support/PixelArt.h"
 
 using duvo::gdi::Surface;
-using duvo::gdi::test::Picture;
-using duvo::gdi::test::Rows;
+using duvo::test::Picture;
+using duvo::test::Rows;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "gdi/PixelRows.h"
+#include "support/PixelArt.h"
 
 using duvo::gdi::ReadPng;
 using duvo::gdi::Surface;
@@ -15,7 +15,7 @@ TEST(Png, RoundTripsEveryPixel) {
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x)
             s.row(y)[x] = static_cast<duvo::gdi::Pixel>((x * 7919 + y * 104729) & 0xFFFFFF);
-    const std::string path = duvo::gdi::test::OutputDir() + "png-round-trip.png";
+    const std::string path = duvo::test::OutputDir() + "png-round-trip.png";
     std::string error;
     ASSERT_TRUE(WritePng(s, path, &error)) << error;
     const auto back = ReadPng(path, &error);
@@ -28,11 +28,11 @@ TEST(Png, RoundTripsEveryPixel) {
 
 TEST(Png, ReportsWhatCannotBeDone) {
     std::string error;
-    EXPECT_FALSE(WritePng(Surface(), duvo::gdi::test::OutputDir() + "empty.png", &error));
+    EXPECT_FALSE(WritePng(Surface(), duvo::test::OutputDir() + "empty.png", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(WritePng(Surface(2, 2), "/nonexistent-folder/x.png", &error));
     EXPECT_FALSE(ReadPng("/nonexistent-folder/x.png", &error));
-    const std::string notPng = duvo::gdi::test::OutputDir() + "not-a-png.png";
+    const std::string notPng = duvo::test::OutputDir() + "not-a-png.png";
     std::ofstream(notPng) << "hello";
     error.clear();
     EXPECT_FALSE(ReadPng(notPng, &error));

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/SizedFont.h"
 #include "platform/gdi/Surface.h"
 
 using duvo::gdi::Recorder;
@@ -114,4 +115,81 @@ TEST(Recorder, WritesFlagsAndUnknownBits) {
     EXPECT_EQ(recorder->dump(), "DrawText 0,0,10,10 \"\" flags=0" + font +
                                     "DrawText 0,0,10,10 \"a\" flags=RIGHT|BOTTOM|WORDBREAK|NOCLIP|0x10000" +
                                     font);
+}
+
+// The structured records under the dump: the target each call drew on (a
+// window's part of its form's raster, a memory context's bitmap), the
+// context's origin on it, the clip in force, the pixels a copy took from its
+// source and what an operation that is no copy left.
+TEST(Recorder, KeepsEachCallsTargetClipAndPixels) {
+    using duvo::gdi::BitBltCall;
+    using duvo::gdi::PatBltCall;
+    auto recorder = std::make_shared<Recorder>();
+    auto form = std::make_shared<Surface>(20, 10);
+    auto window = CDC::FromSurface(form, CPoint(5, 2), CRect(0, 0, 10, 6));
+    window->SetRecorder(recorder);
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(window.get()));
+    const COLORREF pixels[] = {RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3),
+                               RGB(4, 4, 4), RGB(5, 5, 5), RGB(6, 6, 6)};
+    CBitmap image;
+    ASSERT_TRUE(image.CreateFromPixels(3, 2, pixels));
+    CBitmap* old = memory.SelectObject(&image);
+    memory.FillSolidRect(CRect(0, 0, 1, 1), RGB(9, 9, 9));
+    window->IntersectClipRect(1, 1, 8, 5);
+    window->BitBlt(2, 1, 3, 2, &memory, 0, 0, SRCCOPY);
+    window->PatBlt(3, 1, 4, 4, DSTINVERT);
+    memory.SelectObject(old);
+
+    const auto& records = recorder->records();
+    ASSERT_EQ(records.size(), 3u);
+    ASSERT_EQ(recorder->targetCount(), 2u);
+    const auto bitmap = records[0].target, formTarget = records[1].target;
+    EXPECT_NE(bitmap, formTarget);
+    EXPECT_EQ(recorder->target(bitmap).kind, duvo::gdi::RecordTarget::Kind::Surface);
+    EXPECT_EQ(recorder->target(bitmap).width, 3);
+    EXPECT_EQ(recorder->target(bitmap).height, 2);
+    EXPECT_EQ(recorder->FindSurface(*form), formTarget);
+    EXPECT_EQ(records[0].clip.right, 3);
+    EXPECT_EQ(records[1].origin.x, 5);
+    EXPECT_EQ(records[1].origin.y, 2);
+    EXPECT_EQ(records[1].clip.left, 1);
+    EXPECT_EQ(records[1].clip.bottom, 5);
+
+    const auto& blit = std::get<BitBltCall>(records[1].call);
+    EXPECT_TRUE(blit.hasSource);
+    EXPECT_EQ(blit.source, bitmap);
+    ASSERT_TRUE(blit.sourcePixels);
+    EXPECT_EQ(blit.sourcePixels.box.right, 3);
+    EXPECT_EQ(blit.sourcePixels.pixels->GetColor(0, 0), RGB(9, 9, 9)) << "as the source held it at the copy";
+    EXPECT_EQ(blit.sourcePixels.pixels->GetColor(2, 1), RGB(6, 6, 6));
+    EXPECT_FALSE(blit.result) << "a copy says what it draws";
+
+    const auto& invert = std::get<PatBltCall>(records[2].call);
+    ASSERT_TRUE(invert.result);
+    EXPECT_EQ(invert.result.box.left, 3) << "the operation's area cut to the clip";
+    EXPECT_EQ(invert.result.box.right, 7);
+    EXPECT_EQ(invert.result.box.bottom, 5);
+    EXPECT_EQ(invert.result.pixels->GetColor(0, 0), RGB(253, 253, 253)) << "a copied pixel, inverted";
+    EXPECT_EQ(invert.result.pixels->GetColor(3, 3), RGB(0, 0, 0)) << "white, inverted";
+}
+
+// A text call keeps its lines as the raster lays them out, each at its
+// reference point, and the font realised for the device.
+TEST(Recorder, KeepsTheLinesOfATextWhereTheyAreDrawn) {
+    using duvo::gdi::DrawTextCall;
+    auto recorder = std::make_shared<Recorder>();
+    auto dc = CDC::ForRecording(recorder, CSize(200, 100));
+    CRect r(10, 5, 110, 95);
+    dc->DrawText("a\n&bc", -1, &r, DT_RIGHT);
+    const auto& call = std::get<DrawTextCall>(recorder->records().at(0).call);
+    ASSERT_EQ(call.text.runs.size(), 2u);
+    ASSERT_NE(call.text.sized, nullptr);
+    const auto& second = call.text.runs[1];
+    EXPECT_EQ(second.bytes, "bc");
+    EXPECT_EQ(second.underlined, std::vector<int>{0});
+    EXPECT_EQ(second.at.x, 110 - second.width) << "right-aligned";
+    EXPECT_EQ(second.at.y, 5 + call.text.sized->height) << "one cell below the first line";
+    EXPECT_EQ(second.width, dc->GetTextExtent("bc", 2).cx);
+    EXPECT_EQ(recorder->target(recorder->records()[0].target).kind, duvo::gdi::RecordTarget::Kind::Device);
 }

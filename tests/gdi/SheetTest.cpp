@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "gdi/PixelRows.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Png.h"
 #include "platform/gdi/Surface.h"
+#include "support/PixelArt.h"
 
 using duvo::gdi::Surface;
 
@@ -236,7 +236,7 @@ TEST(Sheet, DrawsEveryPrimitiveAndTextSample) {
     Primitives(*dc, 10, 10);
     Chart(*dc, 10, 40);
     Samples(*dc, 10, 200);
-    const std::string dir = duvo::gdi::test::OutputDir();
+    const std::string dir = duvo::test::OutputDir();
     std::string error;
     ASSERT_TRUE(duvo::gdi::WritePng(*surface, dir + "gdi-sheet.png", &error)) << error;
     ASSERT_TRUE(duvo::gdi::WritePng(Enlarged(*surface, 3), dir + "gdi-sheet-3x.png", &error)) << error;
@@ -249,6 +249,6 @@ TEST(Sheet, DrawsEveryPrimitiveAndTextSample) {
     ASSERT_TRUE(duvo::gdi::WritePng(Enlarged(text, 2), dir + "gdi-sheet-text-2x.png", &error)) << error;
     const auto back = duvo::gdi::ReadPng(dir + "gdi-sheet.png", &error);
     ASSERT_TRUE(back) << error;
-    EXPECT_EQ(duvo::gdi::test::Count(*back, kShade), duvo::gdi::test::Count(*surface, kShade));
-    EXPECT_GT(duvo::gdi::test::Count(*surface, kShade), 0);
+    EXPECT_EQ(duvo::test::Count(*back, kShade), duvo::test::Count(*surface, kShade));
+    EXPECT_GT(duvo::test::Count(*surface, kShade), 0);
 }

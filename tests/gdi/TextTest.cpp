@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "gdi/PixelRows.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
+#include "support/PixelArt.h"
 
 using duvo::gdi::Surface;
-using duvo::gdi::test::Count;
+using duvo::test::Count;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Planche.h"
+#include "grid/PassesGrille.h"
 #include "platform/gdi/CDC.h"
 #include "render/DCMemoire.h"
 
@@ -51,7 +51,7 @@ int Compte(const Planche& planche, const CRect& r, COLORREF c) {
 
 TEST(TracePlages, NoBarsListNothing) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     planning.tracees.Add(3);
     planning.tracees.Add(7);
     planning.TracePlages(*planche.dc);
@@ -62,7 +62,7 @@ TEST(TracePlages, NoBarsListNothing) {
 
 TEST(TracePlages, RangeBarFillsOutlinesAndLabelsItsDays) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     const int item = planning.AjouteItem(2);
     const int b = planning.AjoutePlage(item, "20050222", "20050224", kVert, "Bar A");
     planning.TracePlages(*planche.dc);
@@ -101,7 +101,7 @@ TEST(TracePlages, RangeBarFillsOutlinesAndLabelsItsDays) {
 // lands on R's edges in the window.
 TEST(TracePlages, TrackerDrawsInTheImagePixels) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     const int item = planning.AjouteItem(2);
     const int b = planning.AjoutePlage(item, "20050222", "20050224", kVert);
     planning.TraceEnBande(planche);
@@ -118,7 +118,7 @@ TEST(TracePlages, TrackerDrawsInTheImagePixels) {
 TEST(TracePlages, OutlineLandsOnTheBarWhateverPartOfTheBandTheImageHolds) {
     auto surface = std::make_shared<duvo::gdi::Surface>(600, 400, kBlanc);
     auto fenetre = CDC::FromSurface(surface, CPoint(0, 0), CRect(160, 60, 600, 400));
-    Planning planning;
+    PassesGrille planning;
     const int item = planning.AjouteItem(2);
     planning.AjoutePlage(item, "20050222", "20050224", kVert);
     {
@@ -134,7 +134,7 @@ TEST(TracePlages, OutlineLandsOnTheBarWhateverPartOfTheBandTheImageHolds) {
 TEST(TracePlages, OutlineLandsOnTheBarOnAPrintedPage) {
     auto page = std::make_shared<duvo::gdi::Surface>(600, 400, kBlanc);
     auto imprimante = CDC::ForPrinter(page, 300);
-    Planning planning;
+    PassesGrille planning;
     const int item = planning.AjouteItem(2);
     const int b = planning.AjoutePlage(item, "20050222", "20050224", kVert);
     planning.plages[b].Selectionnee = true;
@@ -151,7 +151,7 @@ TEST(TracePlages, OutlineLandsOnTheBarOnAPrintedPage) {
 
 TEST(TracePlages, DayBarFillsEachEntryAndIsOutlinedDotted) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     planning.geometrie.w = 48;
     planning.nNbJours = 10;
     const int item = planning.AjouteItem(1);
@@ -193,7 +193,7 @@ TEST(TracePlages, DayBarFillsEachEntryAndIsOutlinedDotted) {
 
 TEST(TracePlages, DayBarExtentRunsFromItsEarliestToItsLatestEntry) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     const int item = planning.AjouteItem(1);
     const int b = planning.AjoutePlage(item, "", "20050301", kBleu);
     planning.AjouteJour(b, "20050225");
@@ -222,7 +222,7 @@ TEST(TracePlages, DayBarWithoutEntriesDrawsNothing) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.note);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         const int item = planning.AjouteItem(4);
         const int b = planning.AjoutePlage(item, c.debut, c.fin);
         planning.plages[b].Selectionnee = c.selectionnee;
@@ -239,7 +239,7 @@ TEST(TracePlages, DayBarWithoutEntriesDrawsNothing) {
 
 TEST(TracePlages, SelectedRangeBarIsGreyWithTwoHandles) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     const int item = planning.AjouteItem(2);
     const int b = planning.AjoutePlage(item, "20050222", "20050224", kVert);
     planning.plages[b].Selectionnee = true;
@@ -271,7 +271,7 @@ TEST(TracePlages, SmallBarsHaveSmallerHandles) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.note);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         planning.geometrie.w = c.w;
         planning.geometrie.H = c.H;
         const int item = planning.AjouteItem(1);
@@ -330,7 +330,7 @@ TEST(TracePlages, BarsOutsideTheRangeAreSkippedUnlessSelected) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.note);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         const int item = planning.AjouteItem(1);
         const int b = planning.AjoutePlage(item, c.debut, c.fin);
         planning.plages[b].Selectionnee = c.selectionnee;
@@ -362,7 +362,7 @@ TEST(TracePlages, LongRangesSkipNothingOnTheRight) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.note);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         planning.nNbJours = c.N;
         const int item = planning.AjouteItem(1);
         planning.AjoutePlage(item, "99990101", "99991231");
@@ -389,7 +389,7 @@ TEST(TracePlages, BarRowsComeFromTheirItems) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.note);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         planning.AjouteItem(3);
         planning.AjouteItem(0);
         const int b = planning.AjoutePlage(c.indexItem, "20050221", "20050221");
@@ -406,7 +406,7 @@ TEST(TracePlages, BarRowsComeFromTheirItems) {
 // listed, with their rectangles there, and nothing of them shows.
 TEST(TracePlages, BarOnRowZeroIsListedAboveTheGrid) {
     Planche avec, sans;
-    Planning planning;
+    PassesGrille planning;
     const int cache = planning.AjouteItem(0);
     planning.TraceEnBande(sans);
     const int b = planning.AjoutePlage(cache, "20050222", "20050224", kVert, "hidden");
@@ -428,7 +428,7 @@ TEST(TracePlages, ScrollingMovesBarsUpByWholeRows) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.p);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         planning.geometrie.p = c.p;
         const int item = planning.AjouteItem(3);
         const int b = planning.AjoutePlage(item, "20050222", "20050222", kVert);
@@ -445,7 +445,7 @@ TEST(TracePlages, ScrollingMovesBarsUpByWholeRows) {
 
 TEST(TracePlages, LaterBarsAreDrawnOverEarlierOnesAndListedInArrayOrder) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     const int item = planning.AjouteItem(1);
     planning.AjoutePlage(item, "20050222", "20050224", kVert);
     planning.AjoutePlage(item, "20040101", "20040102");  // skipped
@@ -463,7 +463,7 @@ TEST(TracePlages, LaterBarsAreDrawnOverEarlierOnesAndListedInArrayOrder) {
 
 TEST(TracePlages, WorkingCopiesHoldTheLastRecordsProcessed) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     const int a = planning.AjouteItem(1);
     const int c = planning.AjouteItem(2);
     planning.AjoutePlage(a, "20050222", "20050224");
@@ -479,7 +479,7 @@ TEST(TracePlages, WorkingCopiesHoldTheLastRecordsProcessed) {
 // grid under it, not the colour of whatever was filled before.
 TEST(TracePlages, LabelsKeepWhatLiesUnderThem) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     const int item = planning.AjouteItem(1);
     planning.AjoutePlage(item, "20050301", "20050303", kVert, "before");
     const int b = planning.AjoutePlage(item, "20050222", "", kBleu, "WWWWWW");
@@ -500,7 +500,7 @@ TEST(TracePlages, LabelsKeepWhatLiesUnderThem) {
 
 TEST(TracePlages, OutlineIsBlackWhateverTheBorderColour) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     const int item = planning.AjouteItem(1);
     const int b = planning.AjoutePlage(item, "20050222", "20050222", kVert);
     planning.plages[b].CouleurBordure = RGB(255, 0, 0);
@@ -511,7 +511,7 @@ TEST(TracePlages, OutlineIsBlackWhateverTheBorderColour) {
 
 TEST(TracePlages, StartBeforeTheFirstDayIsCutAtTheGridEdge) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     const int item = planning.AjouteItem(1);
     const int b = planning.AjoutePlage(item, "20050215", "20050222", kVert, "cut");
     planning.TraceEnBande(planche);
@@ -540,7 +540,7 @@ TEST(TracePlages, HostileValuesAreHeld) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.note);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         planning.geometrie.L = c.L;
         planning.geometrie.E = c.E;
         planning.geometrie.H = c.H;
@@ -563,7 +563,7 @@ TEST(TracePlages, HostileValuesAreHeld) {
     }
 
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     planning.geometrie.L = INT_MAX;
     const int item = planning.AjouteItem(INT_MAX);
     const int b = planning.AjoutePlage(item, "20050221", "20050222");

@@ -4,9 +4,12 @@
 
 #include <climits>
 
+#include "platform/base/IntegerArithmetic.h"
+
 #include "calendar/DateChaine.h"
 #include "model/DUVOCtrl.h"
-#include "render/Geometry.h"
+#include "model/GridGeometry.h"
+#include "render/ControlGeometry.h"
 
 namespace {
 
@@ -158,6 +161,49 @@ TEST(GeometrieGrille, DayBlocksByTheMinute) {
     const RectPixels r = g.RectJourHeures(-(Pixels{1} << 32), INT_MIN, INT_MAX, 0);
     EXPECT_EQ(r.left, -kMax);
     EXPECT_EQ(r.right, -kMax) << "a far block is held, not wrapped";
+}
+
+// The inverses against the forward formulas, pixel by pixel over a few
+// columns and rows on both sides of the grid's origin.
+TEST(GeometrieGrille, InversesFindTheColumnRowAndLineOfEveryPixel) {
+    const GeometrieGrille geometries[] = {Defaut(), Avec(100, 50, 20, 1, 0), Avec(-37, -11, 7, 7, 3),
+                                          Avec(0, 0, 2, 2, -2)};
+    for (const GeometrieGrille& g : geometries) {
+        SCOPED_TRACE(testing::Message()
+                     << "L " << g.L << ", E " << g.E << ", H " << g.H << ", w " << g.w << ", p " << g.p);
+        for (Pixels x = g.L - 5 * g.w; x < g.L + 5 * g.w; ++x) {
+            const Pixels c = g.ColonneSous(x);
+            ASSERT_LE(g.XColonne(c), x);
+            ASSERT_GT(g.XColonne(c + 1), x);
+            // The nearer day line; from half a column on (w / 2 rounded
+            // down), the right-hand one.
+            const bool aGauche = x - g.XColonne(c) < g.w / 2;
+            ASSERT_EQ(g.AccrocheColonne(x), g.XColonne(aGauche ? c : c + 1)) << x;
+        }
+        for (Pixels y = g.E - 3 * g.H; y < g.E + 3 * g.H; ++y) {
+            const Pixels haut = g.E + duvo::FloorDiv<Pixels>(y - g.E, g.H) * g.H;
+            ASSERT_EQ(g.AccrocheLigne(y), y - haut < g.H / 2 ? haut : haut + g.H) << y;
+        }
+        for (Pixels ligne = 0; ligne < 6; ++ligne) {
+            // A bar's rectangle on that row, from its row's top line to its
+            // bottom line, and the item cell, which starts on the top line.
+            if (g.H >= 2) {
+                ASSERT_EQ(g.LigneDuBas(g.YLigne(ligne) + g.H), ligne);
+            }
+            for (Pixels y = g.YLigne(ligne) - 1; y < g.YLigne(ligne) + g.H - 1; ++y) {
+                ASSERT_EQ(g.LigneSous(y), ligne) << y;
+            }
+        }
+    }
+}
+
+TEST(GeometrieGrille, DayCountOfAWidthRoundsToTheNearestDay) {
+    const GeometrieGrille g = Avec(100, 50, 20, 30, 0);
+    EXPECT_EQ(g.JoursDeLargeur(60), 2) << "exactly two columns";
+    EXPECT_EQ(g.JoursDeLargeur(59), 2) << "a drawn bar of two days";
+    EXPECT_EQ(g.JoursDeLargeur(45), 2) << "a column and a half";
+    EXPECT_EQ(g.JoursDeLargeur(44), 1);
+    EXPECT_EQ(g.JoursDeLargeur(0), 0);
 }
 
 TEST(GeometrieGrille, CoordinatesAreHeldInThe32BitRange) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Planche.h"
 #include "calendar/Holidays.h"
+#include "grid/PassesGrille.h"
 
 using namespace grille_test;
 
@@ -43,7 +43,7 @@ std::string Ligne(int x0, int y0, int x1, int y1) {
 bool CommencePar(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
 
 // Pixel x of a column's inside, away from its day line and its name.
-int DansColonne(const Planning& planning, int k) {
+int DansColonne(const PassesGrille& planning, int k) {
     return static_cast<int>(planning.geometrie.XColonne(k)) + 3;
 }
 
@@ -51,7 +51,7 @@ int DansColonne(const Planning& planning, int k) {
 
 TEST(TraceGrille, FillsTheGridAreaThenRowLinesThenDayLines) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     planning.PremierJour("20050221");  // a Monday: the first column is plain
     planning.TraceGrille(*planche.dc);
 
@@ -76,7 +76,7 @@ TEST(TraceGrille, FillsTheGridAreaThenRowLinesThenDayLines) {
 
 TEST(TraceGrille, RowLinesStayWhereTheyAreWhenScrolled) {
     Planche aPlat, defile;
-    Planning planning;
+    PassesGrille planning;
     planning.TraceGrille(*aPlat.dc);
     planning.geometrie.p = 3;
     planning.TraceGrille(*defile.dc);
@@ -107,7 +107,7 @@ TEST(TraceGrille, ShadesWeekendsAndHolidaysIncludingTheFirstColumn) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.note);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         planning.PremierJour(c.premierJour);
         planning.TraceEnBande(planche);
         const COLORREF attendu = c.ombre ? kOmbre : kBlanc;
@@ -134,7 +134,7 @@ TEST(TraceGrille, DayLinesStayVisibleOnShadedColumns) {
         {"a plain column after two weekends", 15, kBlanc},
     };
     Planche planche;
-    Planning planning;  // from Sunday 20 February 2005
+    PassesGrille planning;  // from Sunday 20 February 2005
     planning.TraceEnBande(planche);
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.note);
@@ -165,7 +165,7 @@ TEST(TraceGrille, NamesHolidaysUpwardInBlackVerdana) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         planning.PremierJour(c.premierJour);
         planning.TraceEnBande(planche);
 
@@ -197,7 +197,7 @@ TEST(TraceGrille, RowHeightBelowOneDrawsNoRowLines) {
     for (int H : {0, -1, -20, INT_MIN}) {
         SCOPED_TRACE(H);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         planning.geometrie.H = H;
         planning.TraceGrille(*planche.dc);
         EXPECT_TRUE(Horizontales(planche).empty());
@@ -209,7 +209,7 @@ TEST(TraceGrille, ColumnWidthBelowOneDrawsNoColumns) {
     for (int w : {0, -1, INT_MIN}) {
         SCOPED_TRACE(w);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         planning.geometrie.w = w;
         planning.nNbJours = INT_MAX;
         planning.TraceGrille(*planche.dc);
@@ -246,7 +246,7 @@ TEST(TraceGrille, HostileLayoutsDrawOnlyWhatTheClipCanShow) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.note);
         Planche planche;
-        Planning planning;
+        PassesGrille planning;
         planning.geometrie.L = c.L;
         planning.geometrie.E = c.E;
         planning.geometrie.H = c.H;
@@ -264,7 +264,7 @@ TEST(TraceGrille, HostileLayoutsDrawOnlyWhatTheClipCanShow) {
 // days later: the loop starts just left of the clip, with their dates.
 TEST(TraceGrille, FarColumnsCarryTheirOwnDates) {
     Planche planche;
-    Planning planning;
+    PassesGrille planning;
     planning.geometrie.L = -(25 * 1000000);  // day index 1000000 is at x = 0
     planning.nNbJours = INT_MAX;
     planning.TraceGrille(*planche.dc);
@@ -288,7 +288,7 @@ TEST(TraceGrille, FarColumnsCarryTheirOwnDates) {
 TEST(TraceGrille, RecordsOnADeviceThatOnlyRecords) {
     auto trace = std::make_shared<duvo::gdi::Recorder>();
     auto dc = CDC::ForRecording(trace, CSize(600, 400));
-    Planning planning;
+    PassesGrille planning;
     planning.nNbJours = INT_MAX;
     planning.TraceGrille(*dc);
     int verticales = 0, horizontales = 0;

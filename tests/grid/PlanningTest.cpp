@@ -4,13 +4,13 @@
 // landmarks.
 #include <gtest/gtest.h>
 
-#include "Planche.h"
+#include "grid/PassesGrille.h"
 
 using namespace grille_test;
 
 TEST(TraceGrille, RealisticPlanning) {
     Planche planche(900, 330, kBlanc);
-    Planning planning;
+    PassesGrille planning;
     planning.zone = CRect(0, 0, 900, 330);
     planning.PremierJour("20050425");
     planning.nNbJours = 30;

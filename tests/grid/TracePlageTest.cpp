@@ -4,19 +4,18 @@
 // activates and updates the tooltip control.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Planche.h"
+#include "grid/PassesGrille.h"
 #include "model/DUVOCtrl.h"
 #include "model/PlageTracker.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
 #include "platform/window/Form.h"
-#include "platform/window/HeadlessDisplay.h"
-#include "platform/window/WindowSystem.h"
+#include "support/PixelArt.h"
+#include "support/Planning.h"
 
 using namespace grille_test;
 
@@ -24,24 +23,16 @@ namespace {
 
 // A control on a 600 x 400 form, with the layout a paint of that size gives
 // the default properties (column width 25) and its items on rows 1 and 2.
-struct Controle {
-    Controle() {
-        ctrl.CreateControlWindow(&form, CRect(0, 0, 600, 400));
-        ctrl.m_rectZone = CRect(0, 0, 600, 400);
-        ctrl.m_nLargeurJour = 25;
+struct Controle : duvo::test::Planning {
+    Controle() : Planning(CSize(600, 400), 0, CSize(), RGB(0x11, 0x22, 0x33)) {
+        PoseDisposition();
         ctrl.AddItem(10, "Un", "", 0, 0, 0, 0);
         ctrl.AddItem(20, "Deux", "", 0, 0, 0, 0);
         ctrl.m_tabItems.ElementAt(0).Ligne = 1;
         ctrl.m_tabItems.ElementAt(1).Ligne = 2;
     }
 
-    COLORREF At(int x, int y) const { return form.GetSurface().GetColor(x, y); }
     const CRect& Outil(int id) const { return ctrl.m_infoBulle.FindTool(&ctrl, static_cast<UINT>(id))->rect; }
-
-    duvo::window::HeadlessDisplay display;
-    duvo::window::WindowSystem system{display};
-    duvo::window::Form form{system, 600, 400, RGB(0x11, 0x22, 0x33)};
-    CDUVOCtrl ctrl;
 };
 
 }  // namespace
@@ -144,11 +135,10 @@ TEST(CDUVOCtrlTracePlage, BeforeTheFirstPaintDrawsNothing) {
 // numbers the rows and the bars land on them. Written to
 // $DUVO_TEST_OUTPUT/controle-planning.png to be looked at.
 TEST(CDUVOCtrlTracePlage, PaintsARealisticPlanning) {
-    duvo::window::HeadlessDisplay display;
-    duvo::window::WindowSystem system{display};
-    duvo::window::Form form{system, 900, 400};
-    CDUVOCtrl ctrl;
-    ctrl.CreateControlWindow(&form, CRect(0, 0, 900, 400));
+    duvo::test::Planning planning(CSize(900, 400));
+    CDUVOCtrl& ctrl = planning.ctrl;
+    duvo::window::Form& form = planning.form;
+    ctrl.iniAfficheGroupe = TRUE;
     ctrl.iniPremierJour = "20050425";
     ctrl.iniNbJours = 30;
 
@@ -178,9 +168,7 @@ TEST(CDUVOCtrlTracePlage, PaintsARealisticPlanning) {
     form.PaintNow();
     ctrl.InvalidateControl();
     form.PaintNow();
-    const char* dir = std::getenv("DUVO_TEST_OUTPUT");
-    EXPECT_TRUE(
-        form.WritePng((dir && *dir ? std::string(dir) + "/" : std::string()) + "controle-planning.png"));
+    EXPECT_TRUE(form.WritePng(duvo::test::OutputDir() + "controle-planning.png"));
 
     ASSERT_EQ(ctrl.m_nLargeurJour, 27);
     EXPECT_EQ(ctrl.m_tabPlagesTracees.GetSize(), 7);

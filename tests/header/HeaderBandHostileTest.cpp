@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "gdi/PixelRows.h"
 #include "header/HeaderFixture.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Recorder.h"
+#include "support/PixelArt.h"
 
 using duvo::gdi::Recorder;
 using duvo::render::HeaderBand;
@@ -57,7 +57,7 @@ TEST(HeaderBand, DrawsNothingWithoutABandToDrawInto) {
         // is drawn anywhere.
         const Rendu rendu = Trace(Avec(c.change), kTaille, CRect(0, 0, kTaille.cx, kTaille.cy), kFenetre);
         EXPECT_EQ(rendu.lignes, std::vector<std::string>{});
-        EXPECT_EQ(duvo::gdi::test::Count(*rendu.surface, kFenetre), kTaille.cx * kTaille.cy);
+        EXPECT_EQ(duvo::test::Count(*rendu.surface, kFenetre), kTaille.cx * kTaille.cy);
     }
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "gdi/PixelRows.h"
 #include "header/HeaderFixture.h"
 #include "platform/gdi/Png.h"
+#include "support/PixelArt.h"
 
 using duvo::gdi::Surface;
 using duvo::render::HeaderBand;
@@ -54,7 +54,7 @@ std::vector<std::string> Differences(const Surface& a, const Surface& b, CRect z
 
 void EcritPng(const Surface& surface, const std::string& nom) {
     std::string erreur;
-    EXPECT_TRUE(duvo::gdi::WritePng(surface, duvo::gdi::test::OutputDir() + nom, &erreur)) << erreur;
+    EXPECT_TRUE(duvo::gdi::WritePng(surface, duvo::test::OutputDir() + nom, &erreur)) << erreur;
 }
 
 }  // namespace

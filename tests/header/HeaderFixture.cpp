@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Recorder.h"
+#include "support/Planche.h"
 
 namespace duvo::render::test {
 
@@ -36,15 +37,10 @@ HeaderBand Defauts() {
 }
 
 Rendu Trace(const HeaderBand& band, CSize taille, CRect clip, COLORREF fondFenetre) {
-    Rendu rendu;
-    rendu.surface = std::make_shared<gdi::Surface>(taille.cx, taille.cy, fondFenetre);
-    auto recorder = std::make_shared<gdi::Recorder>();
-    auto dc = CDC::FromSurface(rendu.surface);
-    dc->IntersectClipRect(&clip);
-    dc->SetRecorder(recorder);
-    band.Draw(*dc);
-    rendu.lignes = recorder->lines();
-    return rendu;
+    const duvo::test::Planche planche(taille.cx, taille.cy, fondFenetre);
+    planche.dc->IntersectClipRect(&clip);
+    band.Draw(*planche.dc);
+    return {planche.surface, planche.trace->lines()};
 }
 
 Rendu TraceDansBande(const HeaderBand& band, CSize taille, COLORREF fondFenetre) {

@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "gdi/PixelRows.h"
 #include "header/HeaderFixture.h"
 #include "model/DUVOCtrl.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Recorder.h"
 #include "platform/gdi/Surface.h"
 #include "platform/window/Form.h"
-#include "platform/window/HeadlessDisplay.h"
-#include "platform/window/WindowSystem.h"
+#include "support/PixelArt.h"
+#include "support/Planning.h"
 
 using duvo::gdi::Recorder;
 using duvo::gdi::Surface;
@@ -30,23 +29,10 @@ namespace {
 // A control on a form of 600 × 400 with the layout its default paint leaves
 // (bounds 0, 0, 600, 400, column width 25), as a container that calls
 // TraceEntete between paints finds it.
-struct ControleSurForme {
-    explicit ControleSurForme(CSize taille = CSize(600, 400)) : forme(systeme, 600, 400) {
-        ctrl.CreateControlWindow(&forme, CRect(CPoint(0, 0), taille));
-        ctrl.m_rectZone = CRect(CPoint(0, 0), taille);
-        ctrl.m_nLargeurJour = 25;
+struct ControleSurForme : duvo::test::Planning {
+    explicit ControleSurForme(CSize taille = CSize(600, 400)) : Planning(taille, 0, CSize(600, 400)) {
+        PoseDisposition();
     }
-    // Records every drawing call made on the form from now on.
-    std::shared_ptr<Recorder> Enregistre() {
-        auto recorder = std::make_shared<Recorder>();
-        forme.RecordEveryWindow(recorder);
-        return recorder;
-    }
-
-    duvo::window::HeadlessDisplay affichage;
-    duvo::window::WindowSystem systeme{affichage};
-    duvo::window::Form forme;
-    CDUVOCtrl ctrl;
 };
 
 // Pixels of a and b that differ inside zone, as "x,y" texts (at most a few).
@@ -66,7 +52,7 @@ std::vector<std::string> Differences(const Surface& a, const Surface& b, CRect z
 
 TEST(CDUVOCtrlTraceEntete, RepaintsTheHeaderOfTheLastPaintOnTheWindow) {
     ControleSurForme c;
-    const auto recorder = c.Enregistre();
+    const auto recorder = c.EnregistreForme();
     c.ctrl.TraceEntete();
 
     // The band is drawn off screen, in the image's own pixels (x − 100), and
@@ -82,18 +68,16 @@ TEST(CDUVOCtrlTraceEntete, RepaintsTheHeaderOfTheLastPaintOnTheWindow) {
 
     // On the window: the default header, as its drawing function draws it.
     const Rendu attendu = TraceDansBande(Defauts(), CSize(600, 400));
-    EXPECT_EQ(Differences(c.forme.GetSurface(), *attendu.surface, CRect(100, 0, 600, 51)),
+    EXPECT_EQ(Differences(c.form.GetSurface(), *attendu.surface, CRect(100, 0, 600, 51)),
               std::vector<std::string>{});
     std::string erreur;
-    EXPECT_TRUE(c.forme.WritePng(duvo::gdi::test::OutputDir() + "header-control.png", &erreur)) << erreur;
+    EXPECT_TRUE(c.form.WritePng(duvo::test::OutputDir() + "header-control.png", &erreur)) << erreur;
 }
 
 TEST(CDUVOCtrlTraceEntete, ThePaintDrawsTheDefaultHeader) {
-    duvo::window::HeadlessDisplay affichage;
-    duvo::window::WindowSystem systeme{affichage};
-    duvo::window::Form forme(systeme, 600, 400);
-    CDUVOCtrl ctrl;
-    ctrl.CreateControlWindow(&forme, CRect(0, 0, 600, 400));
+    duvo::test::Planning planning(CSize(600, 400));
+    CDUVOCtrl& ctrl = planning.ctrl;
+    duvo::window::Form& forme = planning.form;
     // The first paint shows the scroll bar (no rows against no visible rows
     // yet); the second hides it, with the layout of the defaults.
     forme.PaintNow();
@@ -156,19 +140,19 @@ TEST(CDUVOCtrlTraceEntete, DrawsWithTheControlsProperties) {
         SCOPED_TRACE(cas1.note);
         ControleSurForme c;
         cas1.proprietes(c.ctrl);
-        c.Enregistre();
+        c.EnregistreForme();
         c.ctrl.TraceEntete();
         HeaderBand band = Defauts();
         cas1.attendu(band);
         const Rendu attendu = TraceDansBande(band, CSize(600, 400));
-        EXPECT_EQ(Differences(c.forme.GetSurface(), *attendu.surface, band.Area()),
+        EXPECT_EQ(Differences(c.form.GetSurface(), *attendu.surface, band.Area()),
                   std::vector<std::string>{});
     }
 }
 
 TEST(CDUVOCtrlTraceEntete, DrawsStraightOntoAPrintingSurface) {
     ControleSurForme c;
-    c.Enregistre();
+    c.EnregistreForme();
     auto page = std::make_shared<Surface>(800, 100);
     auto recorder = std::make_shared<Recorder>();
     auto imprimante = CDC::ForPrinter(page, 96);
@@ -228,7 +212,7 @@ TEST(CDUVOCtrlTraceEntete, SurvivesHostileLayouts) {
         SCOPED_TRACE(cas1.note);
         ControleSurForme c(cas1.taille);
         cas1.proprietes(c.ctrl);
-        const auto recorder = c.Enregistre();
+        const auto recorder = c.EnregistreForme();
         c.ctrl.TraceEntete();
         const std::vector<std::string>& lignes = recorder->lines();
         EXPECT_LE(lignes.size(), 6u * (600 + 32) + 10);
@@ -242,7 +226,7 @@ TEST(CDUVOCtrlTraceEntete, DrawsNothingBeforeTheFirstPaintOrWithoutAWindow) {
     ControleSurForme c;
     c.ctrl.m_rectZone = CRect();  // the layout before the first paint
     c.ctrl.m_nLargeurJour = 0;
-    const auto recorder = c.Enregistre();
+    const auto recorder = c.EnregistreForme();
     c.ctrl.TraceEntete();
     EXPECT_EQ(recorder->lines(), std::vector<std::string>{});
 
@@ -259,7 +243,7 @@ TEST(CDUVOCtrlTraceEntete, DrawsNothingBeforeTheFirstPaintOrWithoutAWindow) {
 
 TEST(CDUVOCtrlTraceEntete, TakesTheBoundsAsAWidthFromTheLeftEdge) {
     ControleSurForme c;
-    const auto recorder = c.Enregistre();
+    const auto recorder = c.EnregistreForme();
     // Bounds as wide as the int range: W is held at INT_MAX.
     c.ctrl.m_rectZone = CRect(INT_MIN, 0, INT_MAX, 400);
     c.ctrl.m_nLargeurJour = 1;

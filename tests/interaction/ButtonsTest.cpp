@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "Planning.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 
 namespace {
 
@@ -31,7 +31,8 @@ int YRangee(int ligne) { return 51 + 20 * (ligne - 1) + 10; }
 
 std::vector<SHORT> Supprimees(const Planning& p) {
     std::vector<SHORT> ids;
-    for (const RecordedEvent& e : p.Evenements(kDeletePlage)) ids.push_back(std::get<SHORT>(e.args.at(0)));
+    for (const RecordedEvent& e : p.Evenements(kEventDeletePlage))
+        ids.push_back(std::get<SHORT>(e.args.at(0)));
     return ids;
 }
 
@@ -116,9 +117,9 @@ TEST(CDUVOCtrlDoubleClick, ReportsTheFirstDrawnBarUnderThePoint) {
         p.mains.DoubleClick(row.point);
         p.Joue();
         std::vector<LONG> ids;
-        for (const RecordedEvent& e : p.Evenements(kPlageSelec)) ids.push_back(e.Long(0));
+        for (const RecordedEvent& e : p.Evenements(kEventPlageSelec)) ids.push_back(e.Long(0));
         EXPECT_EQ(ids, row.ids);
-        EXPECT_EQ(p.Evenements(kMouseDown).size(), 1u) << "the first press only";
+        EXPECT_EQ(p.Evenements(DISPID_MOUSEDOWN).size(), 1u) << "the first press only";
     }
 }
 
@@ -146,7 +147,7 @@ TEST(CDUVOCtrlKeys, OtherKeysOrNoSelectionFireNothing) {
     p.Clique(DansBarre(2, 4, 2));
     for (const UINT vk : {VK_BACK, VK_ESCAPE, VK_INSERT, UINT{'D'}}) p.mains.KeyPress(vk);
     p.Joue();
-    EXPECT_TRUE(p.Evenements(kDeletePlage).empty());
+    EXPECT_TRUE(p.Evenements(kEventDeletePlage).empty());
 }
 
 // The host answers DeletePlage from inside the event; whatever it removes or
@@ -192,7 +193,7 @@ TEST(CDUVOCtrlKeys, HostChangingTheBarsDuringTheScan) {
         p.Joue();
         const auto action = row.action;
         p.events.SetAction([action](CDUVOCtrl& c, const RecordedEvent& e) {
-            if (e.id == kDeletePlage) action(c, std::get<SHORT>(e.args.at(0)));
+            if (e.id == kEventDeletePlage) action(c, std::get<SHORT>(e.args.at(0)));
         });
         p.mains.KeyPress(VK_DELETE);
         p.Joue();

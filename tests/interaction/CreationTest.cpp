@@ -4,11 +4,11 @@
 // end the mode.
 #include <gtest/gtest.h>
 
-#include "Planning.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 
 namespace {
 
@@ -43,8 +43,8 @@ TEST(CDUVOCtrlCreation, FromCreatePlageToTheSaveThatReportsTheBar) {
     EXPECT_EQ(g_nXCreation, 175);
     ASSERT_EQ(p.ctrl.m_tabPlagesTracees.GetSize(), 2);
     EXPECT_EQ(p.ctrl.m_tabPlagesTracees[1], 1) << "hit-tested before the next bar pass";
-    EXPECT_TRUE(p.Evenements(kMovePlage).empty()) << "the press fires no MovePlage";
-    EXPECT_EQ(p.Evenements(kMouseDown).size(), 1u);
+    EXPECT_TRUE(p.Evenements(kEventMovePlage).empty()) << "the press fires no MovePlage";
+    EXPECT_EQ(p.Evenements(DISPID_MOUSEDOWN).size(), 1u);
 
     // Stretched by two columns in the same gesture; the row and the first
     // day stay, even though the pointer wanders down.
@@ -52,7 +52,7 @@ TEST(CDUVOCtrlCreation, FromCreatePlageToTheSaveThatReportsTheBar) {
     p.mains.Move(CPoint(kCellule.x + 51, kCellule.y + 30));
     p.mains.Release(Button::Left, CPoint(kCellule.x + 51, kCellule.y + 30));
     p.Joue();
-    const std::vector<RecordedEvent> moves = p.Evenements(kMovePlage);
+    const std::vector<RecordedEvent> moves = p.Evenements(kEventMovePlage);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].Long(0), 900);
     EXPECT_EQ(moves[0].Long(1), 20);
@@ -70,7 +70,7 @@ TEST(CDUVOCtrlCreation, FromCreatePlageToTheSaveThatReportsTheBar) {
     EXPECT_EQ(p.ctrl.m_nPlageActive, 1);
 
     p.ctrl.Save();
-    const std::vector<RecordedEvent> saves = p.Evenements(kSave);
+    const std::vector<RecordedEvent> saves = p.Evenements(kEventSave);
     ASSERT_EQ(saves.size(), 1u) << "only the new bar was changed";
     EXPECT_EQ(saves[0].Long(0), 900);
     EXPECT_EQ(saves[0].Long(1), 20);
@@ -106,7 +106,7 @@ TEST(CDUVOCtrlCreation, StretchMovesTheRightEdgeOnly) {
         p.mains.Move(CPoint(kCellule.x + 1 + row.dx, kCellule.y - 25));
         p.mains.Release(Button::Left, CPoint(kCellule.x + 1 + row.dx, kCellule.y - 25));
         p.Joue();
-        const std::vector<RecordedEvent> moves = p.Evenements(kMovePlage);
+        const std::vector<RecordedEvent> moves = p.Evenements(kEventMovePlage);
         ASSERT_EQ(moves.size(), 1u);
         EXPECT_EQ(moves[0].Long(1), 20);
         EXPECT_EQ(moves[0].Text(2), CString("20050223000000"));
@@ -141,8 +141,8 @@ TEST(CDUVOCtrlCreation, PressesThatCannotCreateEndTheMode) {
         EXPECT_EQ(p.ctrl.m_tabPlages.GetSize(), 0);
         EXPECT_FALSE(p.ctrl.m_bCreationPlage);
         EXPECT_FALSE(p.ctrl.m_bCreationEnCours);
-        EXPECT_TRUE(p.Evenements(kMovePlage).empty());
-        EXPECT_EQ(p.Evenements(kMouseDown).size(), 1u);
+        EXPECT_TRUE(p.Evenements(kEventMovePlage).empty());
+        EXPECT_EQ(p.Evenements(DISPID_MOUSEDOWN).size(), 1u);
     }
 }
 
@@ -173,7 +173,7 @@ TEST(CDUVOCtrlCreation, APressWhileTheBarIsPlacedDoesNothing) {
     p.Joue();
     EXPECT_EQ(p.ctrl.m_tabPlages.GetSize(), 1);
     EXPECT_EQ(p.Plage(0).DateDebut, CString("20050223000000"));
-    EXPECT_EQ(p.Evenements(kMouseDown).size(), 2u);
+    EXPECT_EQ(p.Evenements(DISPID_MOUSEDOWN).size(), 2u);
 }
 
 TEST(CDUVOCtrlCreation, AnyOtherMoveEndsTheMode) {
@@ -201,7 +201,7 @@ TEST(CDUVOCtrlCreation, AnyOtherMoveEndsTheMode) {
         EXPECT_FALSE(p.ctrl.m_bCreationPlage);
         EXPECT_FALSE(p.ctrl.m_bCreationEnCours);
         EXPECT_FALSE(g_bCreation);
-        EXPECT_TRUE(p.Evenements(kMovePlage).empty());
+        EXPECT_TRUE(p.Evenements(kEventMovePlage).empty());
         EXPECT_EQ(p.ctrl.m_tabPlages.GetSize(), 1) << "the bar stays";
     }
 }
@@ -222,7 +222,7 @@ TEST(CDUVOCtrlCreation, RightButtonCancels) {
         EXPECT_FALSE(p.ctrl.m_bCreationPlage);
         EXPECT_FALSE(p.ctrl.m_bCreationEnCours);
         EXPECT_FALSE(g_bCreation);
-        const std::vector<RecordedEvent> md = p.Evenements(kMouseDown);
+        const std::vector<RecordedEvent> md = p.Evenements(DISPID_MOUSEDOWN);
         ASSERT_FALSE(md.empty());
         EXPECT_EQ(std::get<SHORT>(md.back().args.at(0)), 2) << "the right button";
 
@@ -267,7 +267,7 @@ TEST(CDUVOCtrlCreation, ArmedDragBeforeAndAfterThePress) {
     p.mains.Release(Button::Left, CPoint(dans.x + 26, dans.y));
     p.Pause();
     p.Joue();
-    const std::vector<RecordedEvent> moves = p.Evenements(kMovePlage);
+    const std::vector<RecordedEvent> moves = p.Evenements(kEventMovePlage);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].Text(2), CString("20050302000000"));
     EXPECT_TRUE(p.ctrl.m_bCreationPlage) << "still waiting for its press";

@@ -4,11 +4,11 @@
 // release: the new dates and row, MovePlage and the repaint.
 #include <gtest/gtest.h>
 
-#include "Planning.h"
 #include "model/PlageTracker.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 using duvo::window::Keys;
 
 namespace {
@@ -25,7 +25,7 @@ struct Glissement : Planning {
 
     // The one MovePlage fired, as (IdPlage, IdItem, DateDebut, DateFin).
     void AttendMovePlage(LONG idItem, const char* debut, const char* fin) const {
-        const std::vector<RecordedEvent> moves = Evenements(kMovePlage);
+        const std::vector<RecordedEvent> moves = Evenements(kEventMovePlage);
         ASSERT_EQ(moves.size(), 1u);
         EXPECT_EQ(moves[0].Long(0), 501);
         EXPECT_EQ(moves[0].Long(1), idItem);
@@ -89,7 +89,7 @@ TEST(CDUVOCtrlDrag, MoveChangesRowsOnlyWhenAllowed) {
         g.Peint();
         g.Glisse(DansBarre(2, 4, 2), CSize(0, row.dy));
         g.Joue();
-        const std::vector<RecordedEvent> moves = g.Evenements(kMovePlage);
+        const std::vector<RecordedEvent> moves = g.Evenements(kEventMovePlage);
         ASSERT_EQ(moves.size(), 1u);
         EXPECT_EQ(moves[0].Long(1), row.idItem);
         EXPECT_EQ(moves[0].Text(2), CString(row.debut));
@@ -142,7 +142,7 @@ TEST(CDUVOCtrlDrag, ShiftOrCtrlHeldStartsNoDrag) {
         Glissement g;
         g.Glisse(DansBarre(2, 4, 2), CSize(50, 0), keys);
         g.Joue();
-        EXPECT_TRUE(g.Evenements(kMovePlage).empty());
+        EXPECT_TRUE(g.Evenements(kEventMovePlage).empty());
         EXPECT_TRUE(g.ctrl.m_bPlageActive);
         EXPECT_EQ(g.Plage(0).DateDebut, CString("20050222"));
     }
@@ -157,7 +157,7 @@ TEST(CDUVOCtrlDrag, RightButtonHeldStartsNoDrag) {
     g.mains.Move(CPoint(dans.x + 51, dans.y));
     g.mains.Release(Button::Right, CPoint(dans.x + 51, dans.y));
     g.Joue();
-    EXPECT_TRUE(g.Evenements(kMovePlage).empty());
+    EXPECT_TRUE(g.Evenements(kEventMovePlage).empty());
 }
 
 // Escape ends the drag with the rectangle it had at the start: MovePlage
@@ -202,13 +202,13 @@ TEST(CDUVOCtrlDrag, RepaintShowsTheBarAtItsNewPlace) {
 TEST(CDUVOCtrlDrag, HostEmptyingTheBarsInMovePlage) {
     Glissement g;
     g.events.SetAction([](CDUVOCtrl& ctrl, const RecordedEvent& e) {
-        if (e.id == kMovePlage) ctrl.VidePlage();
+        if (e.id == kEventMovePlage) ctrl.VidePlage();
     });
     g.Glisse(DansBarre(2, 4, 2), CSize(50, 0));
     g.Joue();
-    EXPECT_EQ(g.Evenements(kMovePlage).size(), 1u);
+    EXPECT_EQ(g.Evenements(kEventMovePlage).size(), 1u);
     EXPECT_EQ(g.ctrl.m_tabPlages.GetSize(), 0);
     g.Glisse(DansBarre(2, 4, 2), CSize(50, 0));
     g.Joue();
-    EXPECT_EQ(g.Evenements(kMovePlage).size(), 1u);
+    EXPECT_EQ(g.Evenements(kEventMovePlage).size(), 1u);
 }

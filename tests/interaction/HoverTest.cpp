@@ -1,11 +1,11 @@
 // The pointer's shape over the control and the tooltips of the bars.
 #include <gtest/gtest.h>
 
-#include "Planning.h"
 #include "platform/window/Cursor.h"
 #include "resources/Cursors.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 
 TEST(CDUVOCtrlCursor, ShapesTellWhatAPressWouldDo) {
     enum class Etat { AucunePresse, Creation, ApresPresse, PlagesFixes };

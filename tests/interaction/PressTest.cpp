@@ -2,11 +2,11 @@
 // the looks drawn at once on the window, and the MouseDown that follows.
 #include <gtest/gtest.h>
 
-#include "Planning.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 
 TEST(CDUVOCtrlPress, FirstPressSelectsSecondArms) {
     Planning p;
@@ -21,13 +21,13 @@ TEST(CDUVOCtrlPress, FirstPressSelectsSecondArms) {
     EXPECT_TRUE(p.Plage(0).Selectionnee);
     EXPECT_EQ(p.ctrl.m_nPlageActive, 0);
     EXPECT_FALSE(p.ctrl.m_bPlageActive);
-    EXPECT_TRUE(p.Evenements(kMovePlage).empty());
+    EXPECT_TRUE(p.Evenements(kEventMovePlage).empty());
     EXPECT_EQ(p.At(dans.x, dans.y), kSelection) << "the selected look, drawn at once";
     const CPoint gauche = PoigneeGauche(2, 4, 2);
     EXPECT_EQ(p.At(gauche.x, gauche.y), kNoir) << "with its handles";
     EXPECT_EQ(p.Plage(0).pTracker->m_nStyle, UINT{9});
-    ASSERT_EQ(p.Evenements(kMouseDown).size(), 1u);
-    const RecordedEvent md = p.Evenements(kMouseDown)[0];
+    ASSERT_EQ(p.Evenements(DISPID_MOUSEDOWN).size(), 1u);
+    const RecordedEvent md = p.Evenements(DISPID_MOUSEDOWN)[0];
     EXPECT_EQ(std::get<SHORT>(md.args.at(0)), 1) << "the left button";
     EXPECT_EQ(md.Long(2), dans.x);
     EXPECT_EQ(md.Long(3), dans.y);
@@ -37,7 +37,7 @@ TEST(CDUVOCtrlPress, FirstPressSelectsSecondArms) {
     p.Joue();
     EXPECT_TRUE(p.ctrl.m_bPlageActive);
     EXPECT_EQ(CRect(g_rectPlage), avant);
-    EXPECT_EQ(p.Evenements(kMovePlage).size(), 1u);
+    EXPECT_EQ(p.Evenements(kEventMovePlage).size(), 1u);
 }
 
 TEST(CDUVOCtrlPress, PressOnNoBarDeselectsEverySelectedBar) {
@@ -59,7 +59,7 @@ TEST(CDUVOCtrlPress, PressOnNoBarDeselectsEverySelectedBar) {
     EXPECT_EQ(p.At(dans.x, dans.y), kVert) << "redrawn in its own colour at once";
     const CPoint gauche = PoigneeGauche(2, 4, 2);
     EXPECT_EQ(p.At(gauche.x, gauche.y), kVert) << "without handles";
-    EXPECT_EQ(p.Evenements(kMouseDown).size(), 2u) << "a press on nothing still fires MouseDown";
+    EXPECT_EQ(p.Evenements(DISPID_MOUSEDOWN).size(), 2u) << "a press on nothing still fires MouseDown";
 }
 
 TEST(CDUVOCtrlPress, OverlappingBarsAreAllSelectedTheLastBecomesActive) {
@@ -123,8 +123,8 @@ TEST(CDUVOCtrlPress, PropertiesThatRestrictPresses) {
         p.Glisse(dans, CSize(50, 0));
         p.Joue();
         EXPECT_EQ(p.ctrl.m_bPlageActive, row.armee);
-        EXPECT_EQ(p.Evenements(kMovePlage).size(), row.armee ? 1u : 0u);
-        EXPECT_EQ(p.Evenements(kMouseDown).size(), 2u);
+        EXPECT_EQ(p.Evenements(kEventMovePlage).size(), row.armee ? 1u : 0u);
+        EXPECT_EQ(p.Evenements(DISPID_MOUSEDOWN).size(), 2u);
     }
 }
 

@@ -3,10 +3,10 @@
 // rows, and the grid and the item column are redrawn at once.
 #include <gtest/gtest.h>
 
-#include "Planning.h"
 #include "platform/gdi/CDC.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 
 namespace {
 

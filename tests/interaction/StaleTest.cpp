@@ -3,11 +3,11 @@
 // event names such a bar, nothing is drawn or changed for it, nothing fails.
 #include <gtest/gtest.h>
 
-#include "Planning.h"
 #include "model/ModuleValues.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/Planning.h"
 
-using namespace interaction_test;
+using namespace duvo::test;
 
 namespace {
 
@@ -62,10 +62,10 @@ TEST(CDUVOCtrlStale, IndicesThatDesignateNoBarAreSkipped) {
         p.Peint();
         row.gate(p.ctrl);
         ToutesLesGestes(p);
-        EXPECT_TRUE(p.Evenements(kMovePlage).empty());
-        EXPECT_TRUE(p.Evenements(kPlageSelec).empty());
-        EXPECT_TRUE(p.Evenements(kDeletePlage).empty());
-        EXPECT_FALSE(p.Evenements(kMouseDown).empty());
+        EXPECT_TRUE(p.Evenements(kEventMovePlage).empty());
+        EXPECT_TRUE(p.Evenements(kEventPlageSelec).empty());
+        EXPECT_TRUE(p.Evenements(kEventDeletePlage).empty());
+        EXPECT_FALSE(p.Evenements(DISPID_MOUSEDOWN).empty());
         EXPECT_EQ(::GetCursor()->Id(), kIdcArrow);
     }
 }
@@ -83,8 +83,8 @@ TEST(CDUVOCtrlStale, LiveEntriesBesideStaleOnesStillWork) {
     p.mains.DoubleClick(dans);
     p.Joue();
     EXPECT_TRUE(p.Plage(0).Selectionnee);
-    ASSERT_EQ(p.Evenements(kPlageSelec).size(), 1u);
-    EXPECT_EQ(p.Evenements(kPlageSelec)[0].Long(0), 501);
+    ASSERT_EQ(p.Evenements(kEventPlageSelec).size(), 1u);
+    EXPECT_EQ(p.Evenements(kEventPlageSelec)[0].Long(0), 501);
 }
 
 // The host deletes the bar creation mode has just placed: the next move

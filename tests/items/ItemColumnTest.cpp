@@ -5,21 +5,21 @@
 #include <cstring>
 #include <memory>
 
-#include "items/PixelArt.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Png.h"
 #include "platform/gdi/Recorder.h"
 #include "platform/gdi/Surface.h"
 #include "render/ItemColumn.h"
+#include "support/PixelArt.h"
 
 using duvo::gdi::Recorder;
 using duvo::gdi::Surface;
-using duvo::items::test::Art;
-using duvo::items::test::Legend;
-using duvo::items::test::Picture;
 using duvo::render::ItemColumnArea;
 using duvo::render::ItemColumnLayout;
 using duvo::render::TraceItemColumn;
+using duvo::test::Legend;
+using duvo::test::Picture;
+using duvo::test::Rows;
 
 namespace {
 
@@ -190,13 +190,13 @@ TEST(ItemColumn, ExpandedGroupsShowTheirItemsUnderTheirBand) {
     const std::vector<std::string> plus = {"##########", "#........#", "#...##...#", "#...##...#",
                                            "#.######.#", "#.######.#", "#...##...#", "#...##...#",
                                            "#........#", "##########"};
-    const auto boxA = Art(*c.surface, CRect(4, 55, 14, 65), noirBlanc);
-    const auto boxB = Art(*c.surface, CRect(4, 115, 14, 125), noirBlanc);
+    const auto boxA = Rows(*c.surface, CRect(4, 55, 14, 65), noirBlanc);
+    const auto boxB = Rows(*c.surface, CRect(4, 115, 14, 125), noirBlanc);
     EXPECT_EQ(boxA, moins) << Picture(boxA);
     EXPECT_EQ(boxB, plus) << Picture(boxB);
     // and the band around them is the band's fill
     const Legend bande{{RGB(0, 0, 0), '#'}, {RGB(255, 255, 255), '.'}, {kF, 'F'}, {kT, 'T'}};
-    const auto autour = Art(*c.surface, CRect(0, 114, 16, 126), bande);
+    const auto autour = Rows(*c.surface, CRect(0, 114, 16, 126), bande);
     EXPECT_EQ(autour.front(), "TFFFFFFFFFFFFFFF") << Picture(autour);
     EXPECT_EQ(autour[1], "TFFF##########FF") << Picture(autour);
     EXPECT_EQ(autour.back(), "TFFFFFFFFFFFFFFF") << Picture(autour);
@@ -395,7 +395,7 @@ TEST(ItemColumn, CellPixelsAreFillAndFrame) {
         CItem itemCourant;
         CGroupe groupeCourant;
         TraceItemColumn(*dc, layout, {items, groupes, nbI, nbG, itemCourant, groupeCourant});
-        const auto art = Art(*surface, CRect(0, 10, 8, 22), legend);
+        const auto art = Rows(*surface, CRect(0, 10, 8, 22), legend);
         EXPECT_EQ(art, row.pixels) << Picture(art);
     }
 }
@@ -708,7 +708,7 @@ TEST(ItemColumn, GroupedColumnRendersToPng) {
     TraceItemColumn(*dc, layout, {items, groupes, nbI, nbG, itemCourant, groupeCourant});
     EXPECT_EQ(nbG, 3);
     EXPECT_EQ(nbI, 5);
-    const std::string path = duvo::items::test::OutputDir() + "item_column.png";
+    const std::string path = duvo::test::OutputDir() + "item_column.png";
     std::string error;
     EXPECT_TRUE(duvo::gdi::WritePng(*surface, path, &error)) << error;
 }

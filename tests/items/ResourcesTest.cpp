@@ -3,15 +3,15 @@
 
 #include <set>
 
-#include "items/PixelArt.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/Surface.h"
 #include "resources/Resources.h"
+#include "support/PixelArt.h"
 
-using duvo::items::test::Art;
-using duvo::items::test::Legend;
-using duvo::items::test::Picture;
 using duvo::resources::FindResourceHandle;
+using duvo::test::Legend;
+using duvo::test::Picture;
+using duvo::test::Rows;
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(ModuleResources, ExpandBoxesLoadWithTheirPixels) {
         ASSERT_TRUE(bitmap.GetBitmap(&bm));
         EXPECT_EQ(bm.bmWidth, 10);
         EXPECT_EQ(bm.bmHeight, 10);
-        const auto art = Art(*bitmap.GetSurface(), CRect(0, 0, 10, 10), kNoirBlanc);
+        const auto art = Rows(*bitmap.GetSurface(), CRect(0, 0, 10, 10), kNoirBlanc);
         EXPECT_EQ(art, row.pixels) << Picture(art);
     }
 }
@@ -58,7 +58,7 @@ TEST(ModuleResources, ToolboxImageIsPurpleOnGrey) {
     EXPECT_EQ(bm.bmWidth, 16);
     EXPECT_EQ(bm.bmHeight, 15);
     const Legend legend{{RGB(192, 192, 192), '.'}, {RGB(128, 0, 128), 'p'}};
-    const auto art = Art(*bitmap.GetSurface(), CRect(0, 0, 16, 15), legend);
+    const auto art = Rows(*bitmap.GetSurface(), CRect(0, 0, 16, 15), legend);
     int violet = 0;
     for (const std::string& r : art) {
         EXPECT_EQ(r.find('?'), std::string::npos) << Picture(art);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "items/PixelArt.h"
 #include "model/DUVOCtrl.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Recorder.h"
@@ -16,10 +15,11 @@
 #include "platform/window/Form.h"
 #include "platform/window/HeadlessDisplay.h"
 #include "platform/window/WindowSystem.h"
+#include "support/PixelArt.h"
 
-using duvo::items::test::Art;
-using duvo::items::test::Legend;
-using duvo::items::test::Picture;
+using duvo::test::Legend;
+using duvo::test::Picture;
+using duvo::test::Rows;
 
 namespace {
 
@@ -86,8 +86,8 @@ TEST(CDUVOCtrlTraceItem, DrawsTheColumnOnTheWindowAndNumbersTheRows) {
         EXPECT_EQ(c.ctrl.m_groupeCourant.LibGroupe, "B");
         EXPECT_EQ(c.ctrl.m_itemCourant.LibItem, "b1");
 
-        const auto moins = Art(c.form.GetSurface(), CRect(4, 55, 14, 65), kBoite);
-        const auto plus = Art(c.form.GetSurface(), CRect(4, 115, 14, 125), kBoite);
+        const auto moins = Rows(c.form.GetSurface(), CRect(4, 55, 14, 65), kBoite);
+        const auto plus = Rows(c.form.GetSurface(), CRect(4, 115, 14, 125), kBoite);
         EXPECT_EQ(moins, kMoins) << Picture(moins);
         EXPECT_EQ(plus, kPlus) << Picture(plus);
         EXPECT_EQ(c.At(50, 60), kGroupe);
@@ -122,7 +122,7 @@ TEST(CDUVOCtrlTraceItem, ReachesTheWindowInOneCopy) {
     for (const std::string& line : lines) copies += line.rfind("BitBlt 0,51,", 0) == 0;
     EXPECT_EQ(copies, 1);
     std::string error;
-    EXPECT_TRUE(c.form.WritePng(duvo::items::test::OutputDir() + "trace_item.png", &error)) << error;
+    EXPECT_TRUE(c.form.WritePng(duvo::test::OutputDir() + "trace_item.png", &error)) << error;
 }
 
 TEST(CDUVOCtrlTraceItem, FollowsTheScrollBar) {
@@ -134,7 +134,7 @@ TEST(CDUVOCtrlTraceItem, FollowsTheScrollBar) {
     EXPECT_EQ(c.Lignes(), (std::vector<int>{1, 4, 2, 0, 3})) << "scrolling does not renumber";
     EXPECT_EQ(c.At(50, 52), kItem) << "a1, row 2, now at the top";
     EXPECT_EQ(c.At(0, 51), kClair) << "the top frame of a1 at y = E is not seen: its left edge is";
-    const auto plus = Art(c.form.GetSurface(), CRect(4, 95, 14, 105), kBoite);
+    const auto plus = Rows(c.form.GetSurface(), CRect(4, 95, 14, 105), kBoite);
     EXPECT_EQ(plus, kPlus) << Picture(plus);
     EXPECT_EQ(c.At(50, 50), dessus);
 }

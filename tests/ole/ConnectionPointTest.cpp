@@ -11,6 +11,9 @@
 #include "TestObjects.h"
 #include "platform/ole/FunctionSink.h"
 #include "platform/ole/ModuleLock.h"
+#include "support/VariantText.h"
+
+using duvo::test::VariantText;
 
 using duvo::ole::ComPtr;
 using duvo::ole::ComVariant;
@@ -31,7 +34,7 @@ public:
     ComPtr<FunctionSink> Sink(std::string name, std::function<void()> then = {}) {
         return duvo::ole::MakeCom<FunctionSink>([this, name, then](DISPID id, std::span<const VARIANT> args) {
             std::string line = name + " " + std::to_string(id);
-            for (const VARIANT& a : args) line += " " + fake::Show(a);
+            for (const VARIANT& a : args) line += " " + VariantText(a);
             log.push_back(line);
             if (then) then();
         });
@@ -157,7 +160,7 @@ TEST_F(ConnectionPoint, LetsASinkCallBackIntoTheObject) {
     for (FakePlanner::Task& t : planner->m_tasks) t.changed = true;
     IDispatch* object = planner.get();
     const auto sink = duvo::ole::MakeCom<FunctionSink>([&](DISPID, std::span<const VARIANT> args) {
-        log.push_back(fake::Show(args[0]));
+        log.push_back(VariantText(args[0]));
         if (args[0].lVal == 1) fake::Invoke(object, 12, DISPATCH_METHOD, {ComVariant::Long(2)});
         if (args[0].lVal == 3) {
             fake::Invoke(object, 11, DISPATCH_METHOD,

@@ -7,11 +7,13 @@
 #include "Invoke.h"
 #include "TestObjects.h"
 #include "platform/ole/DispatchTable.h"
+#include "support/VariantText.h"
+
+using duvo::test::VariantText;
 
 using duvo::ole::ComVariant;
 using fake::FakePlanner;
 using fake::Invoke;
-using fake::Show;
 
 namespace {
 
@@ -70,7 +72,7 @@ TEST_F(DispatchTable, WritesAndReadsPropertiesThroughCoercionsAndChangeHandlers)
         const char* note;
         DISPID id;
         ComVariant value;
-        const char* read;  // Show() of the get after the put
+        const char* read;  // VariantText() of the get after the put
     };
     const Row rows[] = {
         {"long", 1, L(31), "I4 31"},
@@ -91,7 +93,7 @@ TEST_F(DispatchTable, WritesAndReadsPropertiesThroughCoercionsAndChangeHandlers)
         EXPECT_EQ(Invoke(object, row.id, kPut, {row.value}).hr, S_OK);
         const fake::Outcome got = Invoke(object, row.id, kGet);
         EXPECT_EQ(got.hr, S_OK);
-        EXPECT_EQ(Show(got.result.get()), row.read);
+        EXPECT_EQ(VariantText(got.result.get()), row.read);
     }
     EXPECT_EQ(planner->m_strTitle, "5");
     EXPECT_EQ(planner->m_bLocked, FALSE);
@@ -140,7 +142,7 @@ TEST_F(DispatchTable, ReturnsResultsOfTheDeclaredType) {
         SCOPED_TRACE(row.note);
         const fake::Outcome o = Invoke(object, row.id, row.id == 6 ? kGet : kCall, row.args);
         EXPECT_EQ(o.hr, S_OK);
-        EXPECT_EQ(Show(o.result.get()), row.result);
+        EXPECT_EQ(VariantText(o.result.get()), row.result);
     }
     EXPECT_EQ(planner->m_nRefreshes, 1);
 }
@@ -284,14 +286,14 @@ TEST_F(DispatchTable, WritesThroughReferences) {
     byVariant.vt = VT_BYREF | VT_VARIANT;
     byVariant.pvarVal = &held.get();
     EXPECT_EQ(Invoke(object, 17, kCall, {ComVariant(byVariant)}).hr, S_OK);
-    EXPECT_EQ(Show(held.get()), "I4 8");
+    EXPECT_EQ(VariantText(held.get()), "I4 8");
 
     ComVariant text = S("7");
     byVariant.pvarVal = &text.get();
     const fake::Outcome o = Invoke(object, 17, kCall, {ComVariant(byVariant)});
     EXPECT_EQ(o.hr, DISP_E_TYPEMISMATCH);
     EXPECT_EQ(o.argError, 0u);
-    EXPECT_EQ(Show(text.get()), "BSTR \"7\"");
+    EXPECT_EQ(VariantText(text.get()), "BSTR \"7\"");
 }
 
 // GetBlock(Id, Block): 16 bytes {id, row, label length, 0} into the caller's

@@ -1,11 +1,8 @@
 // Small objects and helpers the automation tests share.
 #pragma once
 
-#include <string>
-
 #include "platform/ole/ComObject.h"
 #include "platform/ole/IConnectionPoint.h"
-#include "platform/ole/Variant.h"
 
 namespace fake {
 
@@ -25,9 +22,5 @@ ULONG RefCount(T* object) {
     object->AddRef();
     return object->Release();
 }
-
-// A variant as a short text: "I4 42", "BSTR \"x\"", "BOOL -1", "DISPATCH",
-// "DISPATCH null", "ARRAY 3 bytes".
-std::string Show(const VARIANT& v);
 
 }  // namespace fake

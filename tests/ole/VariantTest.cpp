@@ -8,10 +8,12 @@
 #include "TestObjects.h"
 #include "platform/ole/ComVariant.h"
 #include "platform/ole/SafeArray.h"
+#include "support/VariantText.h"
+
+using duvo::test::VariantText;
 
 using duvo::ole::ComBstr;
 using duvo::ole::ComVariant;
-using fake::Show;
 
 namespace {
 
@@ -27,7 +29,7 @@ TEST(VariantChangeType, CoercesWhatHostsPass) {
             ComVariant source;
             VARTYPE target;
             HRESULT hr;
-            const char* expected;  // Show() of the result
+            const char* expected;  // VariantText() of the result
         };
         const Row rows[] = {
             {"short to long", ComVariant::Short(-5), VT_I4, S_OK, "I4 -5"},
@@ -116,7 +118,7 @@ TEST(VariantChangeType, CoercesWhatHostsPass) {
             SCOPED_TRACE(row.note);
             ComVariant out;
             EXPECT_EQ(VariantChangeType(&out.get(), &row.source.get(), 0, row.target), row.hr);
-            EXPECT_EQ(Show(out.get()), SUCCEEDED(row.hr) ? row.expected : "EMPTY");
+            EXPECT_EQ(VariantText(out.get()), SUCCEEDED(row.hr) ? row.expected : "EMPTY");
         }
     }
     // Every reference taken by a coercion or a row was given back.
@@ -159,21 +161,21 @@ TEST(VariantChangeType, ReadsThroughReferences) {
         SCOPED_TRACE(row.note);
         ComVariant out;
         EXPECT_EQ(VariantChangeType(&out.get(), row.source, 0, row.target), row.hr);
-        EXPECT_EQ(Show(out.get()), row.expected);
+        EXPECT_EQ(VariantText(out.get()), row.expected);
     }
     EXPECT_EQ(n, 9);
-    EXPECT_EQ(Show(inner), "BSTR \"12\"");
+    EXPECT_EQ(VariantText(inner), "BSTR \"12\"");
     VariantClear(&inner);
 }
 
 TEST(VariantChangeType, ConvertsInPlaceAndKeepsTheDestinationOnFailure) {
     ComVariant v = Str("41");
     ASSERT_EQ(VariantChangeType(&v.get(), &v.get(), 0, VT_I4), S_OK);
-    EXPECT_EQ(Show(v.get()), "I4 41");
+    EXPECT_EQ(VariantText(v.get()), "I4 41");
 
     ComVariant dest = Str("kept");
     EXPECT_EQ(VariantChangeType(&dest.get(), &Str("nope").get(), 0, VT_I4), DISP_E_TYPEMISMATCH);
-    EXPECT_EQ(Show(dest.get()), "BSTR \"kept\"");
+    EXPECT_EQ(VariantText(dest.get()), "BSTR \"kept\"");
 
     VARIANT bad{};
     bad.vt = 99;
@@ -195,7 +197,7 @@ TEST(Variant, CopiesOwnWhatTheyHold) {
     ComVariant text = Str("abc");
     ComVariant textCopy = text;
     EXPECT_NE(text.get().bstrVal, textCopy.get().bstrVal);
-    EXPECT_EQ(Show(textCopy.get()), "BSTR \"abc\"");
+    EXPECT_EQ(VariantText(textCopy.get()), "BSTR \"abc\"");
 
     VARIANT array;
     VariantInit(&array);
@@ -203,7 +205,7 @@ TEST(Variant, CopiesOwnWhatTheyHold) {
     array.parray = SafeArrayCreateVector(VT_UI1, 0, 3);
     ComVariant arrayCopy(array);
     EXPECT_NE(arrayCopy.get().parray, array.parray);
-    EXPECT_EQ(Show(arrayCopy.get()), "ARRAY 3 bytes");
+    EXPECT_EQ(VariantText(arrayCopy.get()), "ARRAY 3 bytes");
     EXPECT_EQ(VariantClear(&array), S_OK);
 
     LONG n = 5;

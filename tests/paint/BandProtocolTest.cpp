@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "gdi/PixelRows.h"
-#include "paint/Planning.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
+#include "support/PixelArt.h"
+#include "support/Planning.h"
 
-using duvo::paint::test::Planning;
+using duvo::test::Planning;
 
 namespace {
 
@@ -76,9 +76,9 @@ TEST(OnDraw, EachBandReachesTheWindowInOneCopyInTheFixedOrder) {
         Planning p(CSize(600, 400), row.rows);
         p.ctrl.iniCouleurFond = kFond;
         p.ctrl.iniAfficheItem = row.afficheItem;
-        p.Paint();
-        const auto trace = p.Record();
-        p.Paint();
+        p.PeintUneFois();
+        const auto trace = p.Enregistre();
+        p.PeintUneFois();
         EXPECT_EQ(Starting(trace->lines(), "BitBlt"), row.copies) << trace->dump();
         std::vector<std::string> fills;
         for (const std::string& copy : row.copies) {
@@ -96,7 +96,7 @@ TEST(OnDraw, EachBandReachesTheWindowInOneCopyInTheFixedOrder) {
 TEST(OnDraw, TheCornerBandIsFilledAndUnderlined) {
     Planning p(CSize(600, 400), 10);
     p.ctrl.iniCouleurFond = kFond;
-    const auto trace = p.Record();
+    const auto trace = p.Enregistre();
     p.ctrl.TraceCoin();
     EXPECT_EQ(trace->dump(),
               "FillSolidRect 0,0,100,51 color=#FFFFFF\n"
@@ -134,9 +134,9 @@ TEST(OnDraw, NothingErasesTheWindow) {
 
 TEST(OnDraw, APrintingSurfaceTakesEveryBandDirectly) {
     Planning p(CSize(600, 400), 10);
-    p.Paint();
-    p.Paint();
-    const auto window = p.Record();
+    p.PeintUneFois();
+    p.PeintUneFois();
+    const auto window = p.Enregistre();
     auto page = std::make_shared<duvo::gdi::Surface>(600, 600);
     auto printer = CDC::ForPrinter(page, 300);
     auto trace = std::make_shared<duvo::gdi::Recorder>();

@@ -2,11 +2,11 @@
 // repaint requests, its paints through OnDraw and its device contexts.
 #include <gtest/gtest.h>
 
-#include "paint/Planning.h"
 #include "platform/control/COleControl.h"
 #include "platform/gdi/CDC.h"
+#include "support/Planning.h"
 
-using duvo::paint::test::Planning;
+using duvo::test::Planning;
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST(COleControl, GetDCDrawsOnTheControlsWindowClippedToTheRectangleAsked) {
 }
 
 TEST(CDUVOCtrl, ItsWindowComesWithAHiddenScrollBarAndATooltipControl) {
-    Planning p;
+    Planning p(CSize(600, 400));
     CScrollBar& bar = p.ctrl.m_scrollBar;
     ASSERT_NE(bar.GetSafeHwnd(), nullptr);
     EXPECT_EQ(bar.GetParent(), &p.ctrl);

@@ -4,17 +4,17 @@
 
 #include <climits>
 
-#include "gdi/PixelRows.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Recorder.h"
 #include "platform/gdi/Surface.h"
 #include "render/DCMemoire.h"
+#include "support/PixelArt.h"
 
 using duvo::gdi::Recorder;
 using duvo::gdi::Surface;
-using duvo::gdi::test::Legend;
-using duvo::gdi::test::Picture;
-using duvo::gdi::test::Rows;
+using duvo::test::Legend;
+using duvo::test::Picture;
+using duvo::test::Rows;
 
 namespace {
 

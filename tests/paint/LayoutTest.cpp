@@ -4,11 +4,13 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
 
 #include "model/ModuleValues.h"
-#include "paint/Planning.h"
+#include "render/PaintLayout.h"
+#include "support/Planning.h"
 
-using duvo::paint::test::Planning;
+using duvo::test::Planning;
 
 namespace {
 
@@ -66,9 +68,9 @@ TEST(OnDraw, LaysTheChartOutFromTheBoundsOfThePaint) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.note);
         Planning p(row.size, row.rows);
-        p.Paint();
+        p.PeintUneFois();
         g_nNbJoursVisibles = 77;
-        p.Paint();
+        p.PeintUneFois();
         EXPECT_EQ(Of(p), row.expected);
         EXPECT_EQ(p.ctrl.m_scrollBar.IsWindowVisible() != FALSE, row.expected.scroll);
         if (row.expected.scroll) {
@@ -80,7 +82,7 @@ TEST(OnDraw, LaysTheChartOutFromTheBoundsOfThePaint) {
 }
 
 TEST(OnDraw, TheFirstPaintShowsTheScrollBarAndTheSecondHidesItWhenTheRowsFit) {
-    Planning p;
+    Planning p(CSize(600, 400));
     EXPECT_EQ(p.ctrl.m_nNbLignesVisibles, 0);
     EXPECT_FALSE(p.ctrl.m_scrollBar.IsWindowVisible()) << "made hidden with the window";
     EXPECT_EQ(p.ScrollBarRect(), CRect(83, 0, 100, 100)) << "where the window's creation put it";
@@ -89,7 +91,7 @@ TEST(OnDraw, TheFirstPaintShowsTheScrollBarAndTheSecondHidesItWhenTheRowsFit) {
         << "no rows against no visible rows";
     EXPECT_TRUE(p.ctrl.m_scrollBar.IsWindowVisible());
     EXPECT_EQ(p.ScrollBarRect(), CRect(583, 0, 600, 400));
-    p.Paint();
+    p.PeintUneFois();
     EXPECT_FALSE(p.ctrl.m_bScrollVisible);
     EXPECT_FALSE(p.ctrl.m_scrollBar.IsWindowVisible());
     EXPECT_EQ(p.ctrl.m_rectZone.right, 600);
@@ -181,9 +183,9 @@ TEST(OnDraw, HostileLayoutsPaintWithoutFailing) {
         SCOPED_TRACE(row.note);
         Planning p(row.size);
         row.set(p.ctrl);
-        p.Paint();
+        p.PeintUneFois();
         g_nNbJoursVisibles = 77;
-        p.Paint();
+        p.PeintUneFois();
         EXPECT_EQ(Of(p), row.expected);
         p.system.RunUntilIdle();
     }
@@ -192,11 +194,60 @@ TEST(OnDraw, HostileLayoutsPaintWithoutFailing) {
 
 TEST(OnDraw, EmptyBoundsLayOutWithoutFailing) {
     Planning p(CSize(0, 0));
-    p.Paint();
+    p.PeintUneFois();
     EXPECT_EQ(p.ctrl.m_rectZone, CRect()) << "a window of 0 x 0 has nothing to paint";
     CDC* pDC = p.ctrl.GetDC();
     for (int paint = 0; paint < 2; ++paint) p.ctrl.OnDraw(pDC, CRect(), CRect());
     p.ctrl.ReleaseDC(pDC);
     EXPECT_EQ(Of(p), (Layout{true, -17, -5, -2, 19, 3})) << "the bar shows again: 0 rows against -2";
     EXPECT_EQ(p.ScrollBarRect(), CRect(-17, 0, 0, 0));
+}
+
+TEST(CalculeMiseEnPage, LaysOutAnyBoundsAndCounts) {
+    struct Row {
+        const char* note;
+        EntreesMiseEnPage entrees;
+        bool scroll;
+        CRect zone;
+        int largeurJour;
+        int lignesVisibles;
+        std::optional<int> joursVisibles;
+        int scrollMax;
+    };
+    const auto entrees = [](CRect bornes, int lignes, int visiblesAvant) {
+        EntreesMiseEnPage e;
+        e.bornes = bornes;
+        e.nNbJours = 20;
+        e.nLargeurMarge = 100;
+        e.nHauteurEntete = 50;
+        e.nHauteurItem = 20;
+        e.nNbLignesItems = lignes;
+        e.nNbLignesVisiblesAvant = visiblesAvant;
+        return e;
+    };
+    EntreesMiseEnPage extremes = entrees(CRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), 0, 0);
+    extremes.nLargeurMarge = INT_MIN;
+    extremes.nHauteurEntete = INT_MIN;
+    extremes.nHauteurItem = 1;
+    EntreesMiseEnPage pleines = entrees(CRect(0, 0, 600, 400), INT_MAX, 18);
+    pleines.nNbLignesGroupes = INT_MAX;
+    const Row rows[] = {
+        {"bounds away from the origin: widths, not edges", entrees(CRect(50, 30, 650, 430), 10, 18), false,
+         CRect(50, 30, 650, 430), 25, 18, 20, -7},
+        {"no column width: the reachable days are left as they were", entrees(CRect(0, 0, 90, 400), 0, 18),
+         false, CRect(0, 0, 90, 400), 0, 18, std::nullopt, -17},
+        {"row counts at the top of the int range", pleines, true, CRect(0, 0, 583, 400), 25, 18, 20, INT_MAX},
+        {"every input at an end of its range", extremes, true, CRect(INT_MIN, INT_MIN, INT_MAX - 17, INT_MAX),
+         322122547, INT_MAX, 20, INT_MIN + 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        const MiseEnPage m = CalculeMiseEnPage(row.entrees);
+        EXPECT_EQ(m.bScrollVisible, row.scroll);
+        EXPECT_EQ(m.zone, row.zone);
+        EXPECT_EQ(m.nLargeurJour, row.largeurJour);
+        EXPECT_EQ(m.nNbLignesVisibles, row.lignesVisibles);
+        EXPECT_EQ(m.nNbJoursVisibles, row.joursVisibles);
+        EXPECT_EQ(m.nScrollMax, row.scrollMax);
+    }
 }

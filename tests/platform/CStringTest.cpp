@@ -37,6 +37,28 @@ TEST(CString, ComparesBytesUnsigned) {
     EXPECT_LT(CString("2005"), CString("20050220"));
 }
 
+TEST(CString, CompareNoCaseFoldsTheAsciiLettersOnly) {
+    struct Row {
+        const char* a;
+        const char* b;
+        int result;
+    };
+    const Row rows[] = {
+        {"Lundi", "lUNDI", 0},
+        {"Lundi", "Lundis", -1},
+        {"b", "A", 1},
+        {"", nullptr, 0},
+        // The accented letters compare as bytes: 0xC9 before 0xE9.
+        {"\xC9t\xE9", "\xE9T\xE9", -1},
+        // '[' (0x5B) before 'a', though after 'A'.
+        {"[", "a", -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.a) + " / " + (row.b ? row.b : "null"));
+        EXPECT_EQ(CString(row.a).CompareNoCase(row.b), row.result);
+    }
+}
+
 TEST(CString, KeepsEmbeddedBytesOfAGivenLength) {
     const CString s("a\0b", 3);
     EXPECT_EQ(s.GetLength(), 3);

@@ -9,7 +9,7 @@
 
 #include "model/DUVOCtrl.h"
 #include "model/PlageTracker.h"
-#include "population/EventRecorder.h"
+#include "support/EventRecorder.h"
 
 namespace {
 

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "model/DUVOCtrl.h"
-#include "population/EventRecorder.h"
+#include "model/DUVOEvents.h"
+#include "support/EventRecorder.h"
 
 namespace {
-
-constexpr DISPID kEventSave = 4;
 
 void AddBar(CDUVOCtrl& ctrl, LONG id, const char* lib = "bar") {
     ctrl.AddPlage(ctrl.m_nNbPlages + 1, id, lib, "tip", 0x0000FF, 0x00FF00, 1, "20050221", "20050222");

@@ -9,6 +9,7 @@
 
 #include "calendar/DateChaine.h"
 #include "model/DUVOCtrl.h"
+#include "model/GridGeometry.h"
 #include "model/PlageTracker.h"
 
 namespace {
@@ -279,6 +280,6 @@ TEST(CDUVOCtrlRecalcule, ArrondiRoundsHalvesAwayFromZero) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.f);
-        EXPECT_EQ(CDUVOCtrl::Arrondi(row.f), row.expected);
+        EXPECT_EQ(Arrondi(row.f), row.expected);
     }
 }

@@ -25,6 +25,10 @@ TEST(DuvoRunOptions, WrongCommandLinesEndWithStatusTwo) {
         {{"--png"}, "--png needs a value"},
         {{"--png=", "x.lua"}, "--png needs a value"},
         {{"--trace"}, "--trace needs a value"},
+        {{"--pdf"}, "--pdf needs a value"},
+        {{"--print-to"}, "--print-to needs a value"},
+        {{"--print-to", "printer", "x.lua"}, "--print-to: the answer to a print dialog is pdf:FILE[@DPI]"},
+        {{"--print-to", "pdf:x.pdf@0", "x.lua"}, "--print-to: the resolution after '@'"},
         {{"--events"}, "no script given"},
     };
     for (const Row& row : rows) {
@@ -41,8 +45,8 @@ TEST(DuvoRunOptions, HelpPrintsTheUsage) {
     const Result r = RunDuvo({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Usage: duvo-run [options] SCRIPT.lua [args...]\n", 0), 0u);
-    for (const char* option :
-         {"--size WxH", "--png FILE", "--trace FILE", "--events", "--typelib", "--help"}) {
+    for (const char* option : {"--size WxH", "--png FILE", "--trace FILE", "--pdf FILE", "--print-to D",
+                               "--events", "--typelib", "--help"}) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     }
 }
@@ -68,6 +72,7 @@ TEST(DuvoRunOptions, TypelibPrintsTheInterfaceDefinitions) {
         "        [id(-550)] void Refresh();",
         "        [id(31)] VARIANT_BOOL Save();",
         "        [id(32)] void GetPlage(long IdPlage, SAFEARRAY(unsigned char)* LigneP);",
+        "        [id(-552)] void AboutBox();",
         "    dispinterface _DDUVOEvents",
         "        [id(-605)] void MouseDown(short Button, short Shift, OLE_XPOS_PIXELS x, OLE_YPOS_PIXELS y);",
         "        [id(2)] void DeletePlage(short IdPlage);",

@@ -3,14 +3,14 @@
 // drawing painted again after it.
 #include <gtest/gtest.h>
 
-#include "gdi/PixelRows.h"
 #include "platform/gdi/Png.h"
 #include "platform/gdi/Recorder.h"
+#include "support/PixelArt.h"
 #include "window/Probe.h"
 
-using duvo::gdi::test::Legend;
-using duvo::gdi::test::Picture;
-using duvo::gdi::test::Rows;
+using duvo::test::Legend;
+using duvo::test::Picture;
+using duvo::test::Rows;
 using duvo::window::test::Desk;
 using duvo::window::test::Logged;
 using duvo::window::test::Probe;
@@ -284,7 +284,7 @@ TEST(Paint, RecordersTakeTheDrawingOfOneWindowOrOfTheWholeForm) {
 
 TEST(Form, WritesItsRasterAsAPngAndKeepsItsPixelsWhenResized) {
     Nest nest;
-    const std::string path = duvo::gdi::test::OutputDir() + "window-nest.png";
+    const std::string path = duvo::test::OutputDir() + "window-nest.png";
     ASSERT_TRUE(nest.form.WritePng(path));
     std::optional<duvo::gdi::Surface> back = duvo::gdi::ReadPng(path);
     ASSERT_TRUE(back);

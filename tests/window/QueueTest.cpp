@@ -177,6 +177,7 @@ TEST(WindowSystem, KeysGoToTheFocusWindowOfTheForm) {
 
     EXPECT_EQ(a.SetFocus(), nullptr);
     EXPECT_EQ(CWnd::GetFocus(), &a);
+    log.clear();
     desk.display.Inject(Key(form, InputEvent::Kind::KeyDown, 0x2E));
     desk.display.Inject(Key(form, InputEvent::Kind::KeyUp, 0x2E));
     desk.system.RunUntilIdle();
@@ -187,14 +188,50 @@ TEST(WindowSystem, KeysGoToTheFocusWindowOfTheForm) {
     EXPECT_EQ(log[0].lParam, 1);
     EXPECT_EQ(log[1].message, WM_KEYUP);
 
-    log.clear();
     EXPECT_EQ(form2Child.SetFocus(), &a);
+    log.clear();
     desk.display.Inject(Key(form, InputEvent::Kind::KeyDown, 'A'));
     desk.system.RunUntilIdle();
     EXPECT_TRUE(log.empty()) << "the focus is on another form: the key goes to this form";
 
     form2Child.DestroyWindow();
     EXPECT_EQ(CWnd::GetFocus(), nullptr) << "the focus goes with its window";
+}
+
+TEST(WindowSystem, AFocusChangeTellsTheWindowThatLosesItThenTheOneThatTakesIt) {
+    Desk desk;
+    std::vector<Logged> log;
+    Probe a("a", log), b("b", log);
+    ASSERT_TRUE(a.CreateChild(&desk.form, CRect(0, 0, 5, 5)));
+    ASSERT_TRUE(b.CreateChild(&desk.form, CRect(5, 0, 10, 5)));
+    const HWND ha = a.GetSafeHwnd(), hb = b.GetSafeHwnd();
+    const auto focusMessages = [&] {
+        std::vector<std::string> seen;
+        for (const Logged& l : log) {
+            if (l.message != WM_SETFOCUS && l.message != WM_KILLFOCUS) continue;
+            const HWND other = reinterpret_cast<HWND>(l.wParam);
+            seen.push_back(l.window + (l.message == WM_SETFOCUS ? " gets it from " : " loses it to ") +
+                           (other == ha   ? "a"
+                            : other == hb ? "b"
+                                          : "none"));
+        }
+        log.clear();
+        return seen;
+    };
+    log.clear();
+    a.SetFocus();
+    EXPECT_EQ(focusMessages(), std::vector<std::string>{"a gets it from none"});
+    a.SetFocus();
+    EXPECT_TRUE(focusMessages().empty()) << "the focus stays: nothing to tell";
+    b.SetFocus();
+    EXPECT_EQ(focusMessages(), (std::vector<std::string>{"a loses it to b", "b gets it from a"}));
+    b.onMessage = [&](UINT message) {
+        if (message == WM_KILLFOCUS) a.DestroyWindow();
+    };
+    a.SetFocus();
+    EXPECT_EQ(focusMessages(), std::vector<std::string>{"b loses it to a"})
+        << "the window taking the focus went while the other lost it: nothing more";
+    EXPECT_EQ(CWnd::GetFocus(), nullptr);
 }
 
 TEST(WindowSystem, MessagesForWindowsThatWentAreDropped) {

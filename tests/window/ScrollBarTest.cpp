@@ -4,14 +4,14 @@
 
 #include <climits>
 
-#include "gdi/PixelRows.h"
 #include "platform/gdi/Png.h"
 #include "platform/window/CScrollBar.h"
+#include "support/PixelArt.h"
 #include "window/Probe.h"
 
-using duvo::gdi::test::Legend;
-using duvo::gdi::test::Picture;
-using duvo::gdi::test::Rows;
+using duvo::test::Legend;
+using duvo::test::Picture;
+using duvo::test::Rows;
 using duvo::window::test::Desk;
 
 namespace {
@@ -151,7 +151,7 @@ TEST(CScrollBar, LooksClassic) {
     bar.SetScrollPos(3);
     system.RunUntilIdle();
     const std::vector<std::string> rows = Rows(form.GetSurface(), legend);
-    ASSERT_TRUE(form.WritePng(duvo::gdi::test::OutputDir() + "scrollbar.png"));
+    ASSERT_TRUE(form.WritePng(duvo::test::OutputDir() + "scrollbar.png"));
 
     // The up arrow; the down arrow is its mirror with the triangle pointing down.
     const std::vector<std::string> up = {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "AsciiCase.h"
+
 CString CString::Mid(int first, int count) const {
     first = std::max(first, 0);
     count = std::max(count, 0);
@@ -32,6 +34,17 @@ int CString::Find(const char* sub, int start) const {
 int CString::Compare(const char* other) const {
     const int r = std::strcmp(c_str(), other ? other : "");
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+int CString::CompareNoCase(const char* other) const {
+    const char* a = c_str();
+    const char* b = other ? other : "";
+    for (;; ++a, ++b) {
+        const auto x = static_cast<unsigned char>(ToLowerAscii(*a));
+        const auto y = static_cast<unsigned char>(ToLowerAscii(*b));
+        if (x != y) return x < y ? -1 : 1;
+        if (x == 0) return 0;
+    }
 }
 
 void CString::Format(const char* pattern, ...) {

@@ -40,6 +40,8 @@ public:
     int Find(const char* sub, int start = 0) const;
 
     int Compare(const char* other) const;
+    // As Compare, with the ASCII letters of both texts in lower case.
+    int CompareNoCase(const char* other) const;
 
     operator const char*() const { return m_bytes.c_str(); }
     const char* c_str() const { return m_bytes.c_str(); }

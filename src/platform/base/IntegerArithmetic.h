@@ -1,11 +1,13 @@
-// Integer arithmetic that the calendar, the layout and the drags share:
-// division and remainder that round toward minus infinity, so that cycles
-// (days of the week, 400-year eras, day columns left of the grid) keep their
-// shape for negative values too, and 64-bit results brought back into the
-// 32-bit range of the platform's coordinates.
+// Integer arithmetic that the calendar, the layout, the drags and the drawing
+// layer share: division and remainder that round toward minus infinity (and
+// division that rounds toward plus infinity), so that cycles (days of the
+// week, 400-year eras, day columns left of the grid) keep their shape for
+// negative values too, and wide results brought back into the range of a
+// narrower type, such as the 32-bit range of the platform's coordinates.
+//
+// T may be any signed integer type, __int128 included.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -17,6 +19,12 @@ constexpr T FloorDiv(T a, T b) {
     return a / b - (a % b < 0 ? 1 : 0);
 }
 
+// a / b rounded up. Requires b > 0.
+template <typename T>
+constexpr T CeilDiv(T a, T b) {
+    return a / b + (a % b > 0 ? 1 : 0);
+}
+
 // a mod b in [0, b - 1]. Requires b > 0.
 template <typename T>
 constexpr T FloorMod(T a, T b) {
@@ -24,10 +32,17 @@ constexpr T FloorMod(T a, T b) {
     return r < 0 ? r + b : r;
 }
 
-// v held to [INT32_MIN, INT32_MAX].
-constexpr std::int32_t SaturateToInt32(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+// v held to the range of the signed integer type To: its largest value for
+// anything above, its smallest for anything below. From is a signed integer
+// type (__int128 included).
+template <typename To, typename From>
+constexpr To SaturateTo(From v) {
+    // Wide enough for v and for To's limits alike.
+    using Wide = decltype(From{} + std::int64_t{});
+    constexpr Wide kMin = std::numeric_limits<To>::min();
+    constexpr Wide kMax = std::numeric_limits<To>::max();
+    const Wide w = v;
+    return static_cast<To>(w < kMin ? kMin : w > kMax ? kMax : w);
 }
 
 }  // namespace duvo

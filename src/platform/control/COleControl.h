@@ -115,6 +115,10 @@ public:
     // returns when all have handled it. A sink disconnected by an earlier
     // sink's handler is skipped.
     void FireEvent(DISPID id, const std::vector<EventArg>& args);
+    // The stock event MouseDown (DISPID_MOUSEDOWN): Button (short: 1 left,
+    // 2 right, 4 middle), Shift (short: 1 Shift, 2 Ctrl, 4 Alt held, as
+    // GetKeyState tells), x and y (LONG, client pixels).
+    void FireMouseDown(SHORT nButton, SHORT nShiftState, LONG x, LONG y);
 
     // The control's extent in pixels; with a window, its size follows.
     void SetControlSize(int cx, int cy);
@@ -169,10 +173,6 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnRButtonDown(UINT nFlags, CPoint point) override;
     void OnMButtonDown(UINT nFlags, CPoint point) override;
-    // The stock event MouseDown (DISPID_MOUSEDOWN): Button (short: 1 left,
-    // 2 right, 4 middle), Shift (short: 1 Shift, 2 Ctrl, 4 Alt held, as
-    // GetKeyState tells), x and y (LONG, client pixels).
-    void FireMouseDown(SHORT nButton, SHORT nShiftState, LONG x, LONG y);
     // The Shift argument of the stock mouse events now.
     static SHORT ShiftState();
 

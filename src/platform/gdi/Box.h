@@ -37,6 +37,6 @@ struct Box {
 };
 
 // A 64-bit value brought into the 32-bit range.
-inline LONG Clamp32(std::int64_t v) { return SaturateToInt32(v); }
+inline LONG Clamp32(std::int64_t v) { return SaturateTo<LONG>(v); }
 
 }  // namespace duvo::gdi

@@ -10,6 +10,7 @@ using duvo::gdi::Clamp32;
 using duvo::gdi::DeviceContext;
 using duvo::gdi::GdiObject;
 using duvo::gdi::ObjectRef;
+using duvo::gdi::PrinterDocument;
 
 namespace {
 
@@ -27,6 +28,13 @@ T* Previous(const ObjectRef<GdiObject>& previous, GdiObject* stockDefault) {
     if (!GdiObject::IsLive(object)) object = stockDefault;
     if (auto* owner = dynamic_cast<T*>(object->owner)) return owner;
     return dynamic_cast<T*>(object->Wrapper());
+}
+
+// A document call on dc's document; SP_ERROR without a context or a
+// document.
+template <class DocumentCall>
+int OnDocument(DeviceContext* dc, DocumentCall call) {
+    return dc && dc->document() ? call(*dc->document(), *dc) : SP_ERROR;
 }
 
 GdiObject* DefaultOf(GdiObject::Kind kind) {
@@ -68,7 +76,7 @@ std::unique_ptr<CDC> CDC::ForRecording(std::shared_ptr<duvo::gdi::Recorder> reco
 }
 
 void CDC::SetRecorder(std::shared_ptr<duvo::gdi::Recorder> recorder) {
-    if (DeviceContext* dc = Live()) dc->recorder = std::move(recorder);
+    if (DeviceContext* dc = Live(); dc && !dc->document()) dc->recorder = std::move(recorder);
 }
 
 std::shared_ptr<duvo::gdi::Recorder> CDC::GetRecorder() const {
@@ -145,6 +153,14 @@ int CDC::GetDeviceCaps(int nIndex) const {
             return static_cast<int>(std::int64_t{dc->size().cx} * 254 / (10 * dc->dpi()));
         case VERTSIZE:
             return static_cast<int>(std::int64_t{dc->size().cy} * 254 / (10 * dc->dpi()));
+        case PHYSICALWIDTH:
+            return dc->geometry().physical.cx;
+        case PHYSICALHEIGHT:
+            return dc->geometry().physical.cy;
+        case PHYSICALOFFSETX:
+            return dc->geometry().offset.x;
+        case PHYSICALOFFSETY:
+            return dc->geometry().offset.y;
         case BITSPIXEL:
             return 32;
         case PLANES:
@@ -172,6 +188,32 @@ int CDC::GetClipBox(LPRECT lpRect) const {
     *lpRect = CRect(Clamp32(dc->ToLogicalX(c.left)), Clamp32(dc->ToLogicalY(c.top)),
                     Clamp32(dc->ToLogicalX(c.right)), Clamp32(dc->ToLogicalY(c.bottom)));
     return c.empty() ? 1 : 2;
+}
+
+// ---- documents
+
+int CDC::StartDoc(LPDOCINFO lpDocInfo) { return StartDoc(lpDocInfo ? lpDocInfo->lpszDocName : nullptr); }
+
+int CDC::StartDoc(LPCTSTR lpszDocName) {
+    return OnDocument(Live(), [&](PrinterDocument& d, DeviceContext& dc) {
+        return d.StartDoc(dc, lpszDocName ? lpszDocName : "");
+    });
+}
+
+int CDC::StartPage() {
+    return OnDocument(Live(), [](PrinterDocument& d, DeviceContext& dc) { return d.StartPage(dc); });
+}
+
+int CDC::EndPage() {
+    return OnDocument(Live(), [](PrinterDocument& d, DeviceContext& dc) { return d.EndPage(dc); });
+}
+
+int CDC::EndDoc() {
+    return OnDocument(Live(), [](PrinterDocument& d, DeviceContext& dc) { return d.EndDoc(dc); });
+}
+
+int CDC::AbortDoc() {
+    return OnDocument(Live(), [](PrinterDocument& d, DeviceContext& dc) { return d.AbortDoc(dc); });
 }
 
 // ---- objects

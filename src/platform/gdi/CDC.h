@@ -4,8 +4,10 @@
 // Making one. CDC::FromSurface gives a context over a whole surface or over a
 // part of it (a window's client area inside a form: the device origin is the
 // area's top-left pixel on the surface and nothing is drawn outside the clip
-// rectangle); CDC::ForPrinter a page at a printer resolution; CDC::ForRecording
-// a context that only records. Each returned CDC owns its context. A memory
+// rectangle); CDC::ForPrinter a page surface at a printer resolution (the
+// printing platform makes the printer contexts of documents, which record
+// their pages; see PrinterDocument.h); CDC::ForRecording a context that only
+// records. Each returned CDC owns its context. A memory
 // context comes from CreateCompatibleDC and draws into the bitmap selected
 // into it. Any context records as well when given a Recorder (Recorder.h has
 // the record's format); memory contexts inherit the recorder of the context
@@ -38,6 +40,7 @@
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
+#include "platform/gdi/DOCINFO.h"
 #include "platform/gdi/GdiConstants.h"
 #include "platform/gdi/PointerTypes.h"
 #include "platform/gdi/TEXTMETRIC.h"
@@ -67,7 +70,9 @@ public:
     // Records only, as a device of size pixels at dpi.
     static std::unique_ptr<CDC> ForRecording(std::shared_ptr<duvo::gdi::Recorder> recorder,
                                              CSize size = CSize(1920, 1080), int dpi = 96);
-    // Records every later drawing call as well (null stops recording).
+    // Records every later drawing call as well (null stops recording). The
+    // printer context of a document keeps recording into its document's
+    // recorder: it refuses another.
     void SetRecorder(std::shared_ptr<duvo::gdi::Recorder> recorder);
     std::shared_ptr<duvo::gdi::Recorder> GetRecorder() const;
 
@@ -84,8 +89,11 @@ public:
 
     // ---- the device
     BOOL IsPrinting() const;
-    // LOGPIXELSX/Y, HORZRES/VERTRES (pixels), HORZSIZE/VERTSIZE (mm),
-    // BITSPIXEL (32), PLANES (1); 0 for other indexes.
+    // LOGPIXELSX/Y, HORZRES/VERTRES (pixels; a printer's printable area),
+    // HORZSIZE/VERTSIZE (mm), PHYSICALWIDTH/HEIGHT and PHYSICALOFFSETX/Y
+    // (a printer's sheet and where its printable area starts on it; the
+    // device's size at offset 0 for the others), BITSPIXEL (32), PLANES (1);
+    // 0 for other indexes.
     int GetDeviceCaps(int nIndex) const;
     // Limits later drawing to the part of the clip inside the rectangle
     // (logical coordinates). Returns 1 when nothing is left, 2 otherwise.
@@ -94,7 +102,25 @@ public:
     int IntersectClipRect(const RECT& rect) { return IntersectClipRect(&rect); }
     // The clip in logical coordinates; returns 1 when it is empty, 2
     // otherwise (and 1 with an empty rectangle for a record-only context).
+    // A document's printer context clips to its printable area.
     int GetClipBox(LPRECT lpRect) const;
+
+    // ---- documents (the printer context of a document; SP_ERROR on any
+    // other context)
+    // Starts a document named lpDocInfo->lpszDocName (null: no name); the
+    // other fields are not used. A positive job number, or SP_ERROR when the
+    // destination refuses it or a document is already started.
+    int StartDoc(LPDOCINFO lpDocInfo);
+    int StartDoc(LPCTSTR lpszDocName);
+    // A positive value, or SP_ERROR out of turn (a page outside a document,
+    // a page within a page, an end without its start) or when the
+    // destination fails. EndPage puts the page's drawing into the document;
+    // EndDoc hands the document to its destination; AbortDoc drops what the
+    // document holds, leaving nothing behind at its destination.
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    int AbortDoc();
 
     // ---- objects
     // Each returns the object of the same kind that was selected before, or

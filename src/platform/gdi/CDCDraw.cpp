@@ -2,6 +2,7 @@
 // call takes the same steps: to device coordinates, record, cut to the clip,
 // draw what is left.
 #include <algorithm>
+#include <optional>
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/DeviceContext.h"
@@ -23,13 +24,13 @@ Box Logical(i64 x, i64 y, i64 cx, i64 cy) { return {x, y, x + cx, y + cy}; }
 void FillSolid(DeviceContext& dc, const Box& logical, COLORREF color) {
     dc.bkColor = color;
     const Box b = dc.ToDevice(logical);
-    if (dc.recorder) dc.recorder->FillSolidRect(b, color);
+    if (dc.recorder) dc.recorder->Add(dc, duvo::gdi::FillSolidRectCall{b, color});
     if (Target t{dc}) t.Fill(b, PixelFromColor(color));
 }
 
 void Frame3d(DeviceContext& dc, const Box& logical, COLORREF topLeft, COLORREF bottomRight) {
     const Box b = dc.ToDevice(logical);
-    if (dc.recorder) dc.recorder->Draw3dRect(b, topLeft, bottomRight);
+    if (dc.recorder) dc.recorder->Add(dc, duvo::gdi::Draw3dRectCall{b, topLeft, bottomRight});
     dc.bkColor = bottomRight;
     const Target t{dc};
     if (!t || b.empty()) return;
@@ -52,6 +53,30 @@ void FillFrame(const Target& t, const Box& outer, const Box& inner, Pixel p) {
     t.Fill({inner.right, inner.top, outer.right, inner.bottom}, p);
 }
 
+// The raster operation code over device box b, with src's pixels from (sx,
+// sy) when the operation reads a source (src is then not null).
+void Blit(DeviceContext& dc, const Box& b, DeviceContext* src, i64 sx, i64 sy, std::uint8_t code) {
+    const Target t{dc};
+    if (!t) return;
+    const auto brush = dc.BrushState();
+    if (duvo::gdi::RopUsesPattern(code) && brush.null) return;
+    Box area = b;
+    const Surface* source = nullptr;
+    i64 srcDx = 0, srcDy = 0;
+    if (src) {
+        const Target s{*src};
+        if (!s) return;
+        // Only the source context's own pixels are read: its clip, placed
+        // where it lands on this context.
+        area = area.Intersect(src->clip().Offset(b.left - sx, b.top - sy));
+        source = s.surface;
+        srcDx = (sx + s.dx) - (b.left + t.dx);
+        srcDy = (sy + s.dy) - (b.top + t.dy);
+    }
+    duvo::gdi::ApplyRop(*t.surface, t.clip, area.Offset(t.dx, t.dy), code, PixelFromColor(brush.color),
+                        source, srcDx, srcDy);
+}
+
 }  // namespace
 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF crColor) {
@@ -67,7 +92,7 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
     HBRUSH brush = pBrush ? static_cast<HBRUSH>(*pBrush) : nullptr;
     if (!dc || !lpRect || !brush) return;
     const Box b = dc->ToDevice(*lpRect);
-    if (dc->recorder) dc->recorder->FillRect(b, {brush->null, brush->color});
+    if (dc->recorder) dc->recorder->Add(*dc, duvo::gdi::FillRectCall{b, {brush->null, brush->color}});
     if (Target t{*dc}; t && !brush->null) t.Fill(b, PixelFromColor(brush->color));
 }
 
@@ -99,7 +124,8 @@ BOOL CDC::LineTo(int x, int y) {
     const i64 x0 = dc->ToDeviceX(dc->position.x), y0 = dc->ToDeviceY(dc->position.y);
     const i64 x1 = dc->ToDeviceX(x), y1 = dc->ToDeviceY(y);
     dc->position = CPoint(x, y);
-    if (dc->recorder) dc->recorder->LineTo(x0, y0, x1, y1, dc->PenState(), dc->Background());
+    if (dc->recorder)
+        dc->recorder->Add(*dc, duvo::gdi::LineToCall{{x0, y0}, {x1, y1}, dc->PenState(), dc->Background()});
     const Target t{*dc};
     if (!t || dc->PenIsNull()) return TRUE;
     duvo::gdi::DrawLine(*t.surface, t.clip, x0 + t.dx, y0 + t.dy, x1 + t.dx, y1 + t.dy, dc->RealPen());
@@ -115,7 +141,8 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
     if (!dc) return FALSE;
     const Box b = dc->ToDevice(CRect(x1, y1, x2, y2));
     const auto brush = dc->BrushState();
-    if (dc->recorder) dc->recorder->Rectangle(b, dc->PenState(), brush, dc->Background());
+    if (dc->recorder)
+        dc->recorder->Add(*dc, duvo::gdi::RectangleCall{b, dc->PenState(), brush, dc->Background()});
     const Target t{*dc};
     if (!t || b.empty()) return TRUE;
     const Pixel fill = PixelFromColor(brush.color);
@@ -159,7 +186,7 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
     DeviceContext* dc = Live();
     if (!dc) return CLR_INVALID;
     const i64 dx = dc->ToDeviceX(x), dy = dc->ToDeviceY(y);
-    if (dc->recorder) dc->recorder->SetPixel(dx, dy, crColor);
+    if (dc->recorder) dc->recorder->Add(*dc, duvo::gdi::SetPixelCall{{dx, dy}, crColor});
     const Target t{*dc};
     if (!t || !dc->clip().contains(dx, dy)) return CLR_INVALID;
     t.Fill({dx, dy, dx + 1, dy + 1}, PixelFromColor(crColor));
@@ -184,26 +211,27 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     if (usesSource && !src) return FALSE;
     const Box b = dc->ToDevice(Logical(x, y, nWidth, nHeight));
     const i64 sx = src ? src->ToDeviceX(xSrc) : 0, sy = src ? src->ToDeviceY(ySrc) : 0;
-    if (dc->recorder) dc->recorder->BitBlt(b, sx, sy, dwRop);
-    const Target t{*dc};
-    if (!t) return TRUE;
-    const auto brush = dc->BrushState();
-    if (duvo::gdi::RopUsesPattern(code) && brush.null) return TRUE;
-    Box area = b;
-    const Surface* source = nullptr;
-    i64 srcDx = 0, srcDy = 0;
-    if (usesSource) {
-        const Target s{*src};
-        if (!s) return TRUE;
-        // Only the source context's own pixels are read: its clip, placed
-        // where it lands on this context.
-        area = area.Intersect(src->clip().Offset(b.left - sx, b.top - sy));
-        source = s.surface;
-        srcDx = (sx + s.dx) - (b.left + t.dx);
-        srcDy = (sy + s.dy) - (b.top + t.dy);
+    // The source's pixels are taken before the operation: source and
+    // destination may share a surface.
+    std::optional<duvo::gdi::BitBltCall> record;
+    if (dc->recorder) {
+        record.emplace();
+        record->rect = b;
+        record->src = {sx, sy};
+        record->rop = dwRop;
+        record->brush = dc->BrushState();
+        if (usesSource) {
+            record->hasSource = true;
+            record->source = dc->recorder->TargetOf(*src);
+            record->sourceOrigin = {src->origin().x, src->origin().y};
+            record->sourcePixels = src->CopyPixels(b.Offset(sx - b.left, sy - b.top));
+        }
     }
-    duvo::gdi::ApplyRop(*t.surface, t.clip, area.Offset(t.dx, t.dy), code, PixelFromColor(brush.color),
-                        source, srcDx, srcDy);
+    Blit(*dc, b, usesSource ? src : nullptr, sx, sy, code);
+    if (record) {
+        if (!duvo::gdi::RopIsCopy(code)) record->result = dc->CopyPixels(b);
+        dc->recorder->Add(*dc, std::move(*record));
+    }
     return TRUE;
 }
 
@@ -213,11 +241,14 @@ BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) {
     const std::uint8_t code = static_cast<std::uint8_t>((dwRop >> 16) & 0xFF);
     if (duvo::gdi::RopUsesSource(code)) return FALSE;
     const Box b = dc->ToDevice(Logical(x, y, nWidth, nHeight));
-    const auto brush = dc->BrushState();
-    if (dc->recorder) dc->recorder->PatBlt(b, dwRop, brush);
-    const Target t{*dc};
-    if (!t || (duvo::gdi::RopUsesPattern(code) && brush.null)) return TRUE;
-    duvo::gdi::ApplyRop(*t.surface, t.clip, b.Offset(t.dx, t.dy), code, PixelFromColor(brush.color), nullptr,
-                        0, 0);
+    Blit(*dc, b, nullptr, 0, 0, code);
+    if (dc->recorder) {
+        duvo::gdi::PatBltCall record;
+        record.rect = b;
+        record.rop = dwRop;
+        record.brush = dc->BrushState();
+        if (!duvo::gdi::RopIsCopy(code)) record.result = dc->CopyPixels(b);
+        dc->recorder->Add(*dc, std::move(record));
+    }
     return TRUE;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/DeviceContext.h"
@@ -31,6 +32,16 @@ duvo::gdi::TextPaint PaintOf(const DeviceContext& dc) {
     return paint;
 }
 
+duvo::gdi::TextState StateOf(const DeviceContext& dc, std::string_view text, SizedFont& font) {
+    duvo::gdi::TextState state;
+    state.bytes.assign(text);
+    state.font = dc.font()->logFont;
+    state.sized = &font;
+    state.color = dc.textColor;
+    state.bk = dc.Background();
+    return state;
+}
+
 }  // namespace
 
 BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) {
@@ -38,11 +49,15 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) {
     if (!dc || !lpszString || nCount < 0) return FALSE;
     const std::string_view text(lpszString, static_cast<size_t>(nCount));
     const i64 dx = dc->ToDeviceX(x), dy = dc->ToDeviceY(y);
-    if (dc->recorder)
-        dc->recorder->TextOut(dx, dy, text, dc->font()->logFont, dc->textColor, dc->Background());
+    SizedFont& font = dc->RealFont();
+    if (dc->recorder) {
+        duvo::gdi::TextState state = StateOf(*dc, text, font);
+        state.runs.push_back({std::string(text), {dx, dy}, font.Advance(text), {}});
+        dc->recorder->Add(*dc, duvo::gdi::TextOutCall{{dx, dy}, std::move(state)});
+    }
     const Target t{*dc};
     if (!t) return TRUE;
-    duvo::gdi::DrawTextRun(*t.surface, t.clip, dc->RealFont(), text, dx + t.dx, dy + t.dy, PaintOf(*dc));
+    duvo::gdi::DrawTextRun(*t.surface, t.clip, font, text, dx + t.dx, dy + t.dy, PaintOf(*dc));
     return TRUE;
 }
 
@@ -55,7 +70,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
                                 nCount < 0 ? std::strlen(lpszString) : static_cast<size_t>(nCount));
     const Box r = dc->ToDevice(*lpRect);
     SizedFont& font = dc->RealFont();
-    const auto lines = duvo::gdi::LayoutText(font, text, nFormat, r.width());
+    auto lines = duvo::gdi::LayoutText(font, text, nFormat, r.width());
     const i64 textHeight = static_cast<i64>(lines.size()) * font.height;
 
     if (nFormat & DT_CALCRECT) {
@@ -66,8 +81,6 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
         return Clamp32(dc->LengthToLogicalY(textHeight));
     }
 
-    if (dc->recorder)
-        dc->recorder->DrawText(r, text, nFormat, dc->font()->logFont, dc->textColor, dc->Background());
     const bool single = nFormat & DT_SINGLELINE;
     i64 top = r.top;
     if (single && (nFormat & DT_VCENTER))
@@ -75,21 +88,33 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
     else if (single && (nFormat & DT_BOTTOM))
         top = r.bottom - font.height;
 
+    // Each line's reference point: aligned in the rectangle, one cell below
+    // the one before.
+    std::vector<duvo::gdi::TextRun> runs;
+    runs.reserve(lines.size());
+    i64 y = top;
+    for (auto& line : lines) {
+        i64 x = r.left;
+        if (nFormat & DT_CENTER)
+            x = r.left + (r.width() - line.width) / 2;
+        else if (nFormat & DT_RIGHT)
+            x = r.right - line.width;
+        runs.push_back({std::move(line.bytes), {x, y}, line.width, std::move(line.underlined)});
+        y += font.height;
+    }
+
     Target t{*dc};
     if (t) {
         if (!(nFormat & DT_NOCLIP)) t.clip = t.clip.Intersect(r.Offset(t.dx, t.dy));
         const auto paint = PaintOf(*dc);
-        i64 y = top;
-        for (const auto& line : lines) {
-            i64 x = r.left;
-            if (nFormat & DT_CENTER)
-                x = r.left + (r.width() - line.width) / 2;
-            else if (nFormat & DT_RIGHT)
-                x = r.right - line.width;
-            duvo::gdi::DrawTextRun(*t.surface, t.clip, font, line.bytes, x + t.dx, y + t.dy, paint,
-                                   line.underlined);
-            y += font.height;
-        }
+        for (const auto& run : runs)
+            duvo::gdi::DrawTextRun(*t.surface, t.clip, font, run.bytes, run.at.x + t.dx, run.at.y + t.dy,
+                                   paint, run.underlined);
+    }
+    if (dc->recorder) {
+        duvo::gdi::TextState state = StateOf(*dc, text, font);
+        state.runs = std::move(runs);
+        dc->recorder->Add(*dc, duvo::gdi::DrawTextCall{r, nFormat, std::move(state)});
     }
     const i64 result = single && (nFormat & (DT_VCENTER | DT_BOTTOM)) ? top - r.top + textHeight : textHeight;
     return Clamp32(dc->LengthToLogicalY(result));

@@ -1,11 +1,13 @@
 #include "platform/gdi/DeviceContext.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <unordered_set>
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/FontEngine.h"
+#include "platform/gdi/PenStyles.h"
 #include "platform/gdi/StockObjects.h"
 
 namespace duvo::gdi {
@@ -32,26 +34,33 @@ struct ContextTable {
     std::unordered_set<const DeviceContext*> live;
 };
 
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 ContextTable& Table() {
     static auto* table = new ContextTable;
     return *table;
 }
 
-// Dash patterns of one-pixel styled pens, bit k = pixel k of the period.
+// The dash pattern of a one-pixel styled pen, bit k = pixel k of the period;
+// a solid pen is one pixel on.
 struct Pattern {
-    std::uint32_t bits;
-    int period;
+    std::uint32_t bits = 1;
+    int period = 1;
 };
-constexpr Pattern Runs(std::initializer_list<int> runs) {
-    std::uint32_t bits = 0;
-    int at = 0;
+Pattern PatternOf(int style) {
+    const std::span<const int> runs = DashRuns(style);
+    if (runs.empty()) return {};
+    Pattern p{0, 0};
     bool on = true;
     for (int n : runs) {
-        for (int i = 0; i < n; ++i, ++at)
-            if (on) bits |= 1u << at;
+        for (int i = 0; i < n; ++i, ++p.period)
+            if (on) p.bits |= 1u << p.period;
         on = !on;
     }
-    return {bits, at};
+    return p;
 }
 
 }  // namespace
@@ -64,6 +73,8 @@ DeviceContext::DeviceContext(Kind kind, std::shared_ptr<Surface> surface, CPoint
       m_areaClip(clip),
       m_size(size),
       m_dpi(dpi > 0 ? dpi : 96),
+      m_geometry{size, size, CPoint(), m_dpi},
+      m_serial(NextSerial()),
       m_pen(DefaultPen()),
       m_brush(DefaultBrush()),
       m_font(DefaultFont()) {
@@ -94,6 +105,18 @@ HDC DeviceContext::CreateForSurface(std::shared_ptr<Surface> surface, CPoint ori
 HDC DeviceContext::CreateForPrinter(std::shared_ptr<Surface> page, int dpi) {
     const CSize size = page ? CSize(page->width(), page->height()) : CSize();
     return new DeviceContext(Kind::Printer, std::move(page), CPoint(), std::nullopt, size, dpi);
+}
+
+HDC DeviceContext::CreateForDocument(const PrinterGeometry& geometry,
+                                     std::shared_ptr<PrinterDocument> document) {
+    auto* dc =
+        new DeviceContext(Kind::Printer, nullptr, CPoint(), std::nullopt, geometry.printable, geometry.dpi);
+    dc->m_geometry = geometry;
+    dc->m_geometry.dpi = dc->m_dpi;
+    dc->recorder = document ? document->PageRecorder() : nullptr;
+    dc->m_document = std::move(document);
+    dc->UpdateClip();
+    return dc;
 }
 
 HDC DeviceContext::CreateForRecording(std::shared_ptr<Recorder> recorder, CSize size, int dpi) {
@@ -146,8 +169,31 @@ Surface* DeviceContext::surface() const {
     return m_surface.get();
 }
 
+std::shared_ptr<const Surface> DeviceContext::sharedSurface() const {
+    if (m_kind == Kind::Memory) return m_bitmap ? m_bitmap->surface : nullptr;
+    return m_surface;
+}
+
+PixelBlock DeviceContext::CopyPixels(const Box& device) const {
+    const Surface* s = surface();
+    const Box box = device.Intersect(m_clip);
+    if (!s || box.empty()) return {};
+    auto copy = std::make_shared<Surface>(static_cast<int>(box.width()), static_cast<int>(box.height()));
+    for (std::int64_t y = box.top; y < box.bottom; ++y) {
+        const Pixel* from = s->row(static_cast<int>(y + m_origin.y)) + (box.left + m_origin.x);
+        std::copy_n(from, box.width(), copy->row(static_cast<int>(y - box.top)));
+    }
+    return {std::move(copy), box};
+}
+
 void DeviceContext::UpdateClip() {
     const Surface* s = surface();
+    if (m_document) {
+        const Box area{0, 0, m_size.cx, m_size.cy};
+        m_clip = m_userClip ? area.Intersect(*m_userClip) : area;
+        if (m_clip.empty()) m_clip = Box{};
+        return;
+    }
     if (!s || s->empty()) {
         m_clip = Box{};
         return;
@@ -203,23 +249,7 @@ LinePen DeviceContext::RealPen() const {
     const i64 width = LengthToDeviceX(m_pen->width);
     p.width = static_cast<int>(std::clamp<i64>(width < 0 ? -width : width, 1, 1 << 20));
     if (p.width == 1) {
-        Pattern pattern{1, 1};
-        switch (m_pen->style) {
-            case PS_DOT:
-                pattern = Runs({1, 1});
-                break;
-            case PS_DASH:
-                pattern = Runs({18, 6});
-                break;
-            case PS_DASHDOT:
-                pattern = Runs({9, 6, 3, 6});
-                break;
-            case PS_DASHDOTDOT:
-                pattern = Runs({9, 3, 3, 3, 3, 3});
-                break;
-            default:
-                break;
-        }
+        const Pattern pattern = PatternOf(m_pen->style);
         p.pattern = pattern.bits;
         p.period = pattern.period;
         p.paintGaps = pattern.period > 1 && bkMode == OPAQUE;

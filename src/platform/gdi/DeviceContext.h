@@ -4,9 +4,11 @@
 // Devices. A window context draws on a part of a shared surface: device
 // point (0, 0) is surface pixel `origin`, and nothing is drawn outside its
 // clip rectangle (device coordinates). A printer context draws on a page
-// surface at a printer resolution and reports IsPrinting. A memory context
-// draws on the bitmap selected into it. A record-only context has no pixels.
-// Any of them may also record into a Recorder.
+// surface at a printer resolution and reports IsPrinting; the printer context
+// of a document (PrinterDocument.h) has no pixels: it records its page into
+// the document's recorder, and its clip is its printable area. A memory
+// context draws on the bitmap selected into it. A record-only context has no
+// pixels. Any of them may also record into a Recorder.
 //
 // Lifetime, as for drawing objects (GdiObject.h): the context lives until it
 // is deleted, and its memory until no CDC holds it any more; a deleted
@@ -28,6 +30,7 @@
 #include "platform/gdi/FontObject.h"
 #include "platform/gdi/GdiConstants.h"
 #include "platform/gdi/PenObject.h"
+#include "platform/gdi/PrinterDocument.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/Recorder.h"
 #include "platform/gdi/SizedFont.h"
@@ -46,6 +49,8 @@ public:
     // of a window's client area at origin.
     static HDC CreateForSurface(std::shared_ptr<Surface> surface, CPoint origin, const CRect& clip);
     static HDC CreateForPrinter(std::shared_ptr<Surface> page, int dpi);
+    // A page of document, recorded into its PageRecorder.
+    static HDC CreateForDocument(const PrinterGeometry& geometry, std::shared_ptr<PrinterDocument> document);
     // No pixels; GetDeviceCaps reports size and dpi.
     static HDC CreateForRecording(std::shared_ptr<Recorder> recorder, CSize size, int dpi);
     // A memory context like compatible (resolution, size, recorder), or like
@@ -69,12 +74,25 @@ public:
     bool printing() const { return m_kind == Kind::Printer; }
     int dpi() const { return m_dpi; }
     CSize size() const { return m_size; }
+    // The sheet of a printer context (a surface's page: the page itself at
+    // offset (0, 0)); the size at no offset for the others.
+    const PrinterGeometry& geometry() const { return m_geometry; }
+    // The document of a document's printer context, else null.
+    PrinterDocument* document() const { return m_document.get(); }
     // The surface drawn on (the selected bitmap's for a memory context), or
-    // null for a record-only context.
+    // null for a context without pixels.
     Surface* surface() const;
+    std::shared_ptr<const Surface> sharedSurface() const;
     CPoint origin() const { return m_origin; }
-    // Where drawing may touch, in device coordinates; empty without pixels.
+    // Where drawing may touch, in device coordinates: empty without pixels,
+    // except for a document's page, whose drawing is recorded within its
+    // printable area.
     const Box& clip() const { return m_clip; }
+    // The pixels of the device box, cut to the clip (empty when nothing is
+    // left or there are no pixels).
+    PixelBlock CopyPixels(const Box& device) const;
+    // A number no other context of the process has.
+    std::uint64_t serial() const { return m_serial; }
     void IntersectClip(const Box& deviceBox);
 
     std::shared_ptr<Recorder> recorder;
@@ -144,6 +162,9 @@ private:
     Box m_clip;
     CSize m_size;
     int m_dpi;
+    PrinterGeometry m_geometry;
+    std::shared_ptr<PrinterDocument> m_document;
+    std::uint64_t m_serial;
 
     ObjectRef<PenObject> m_pen;
     ObjectRef<BrushObject> m_brush;

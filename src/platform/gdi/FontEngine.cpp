@@ -11,15 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/base/IntegerArithmetic.h"
+
 namespace duvo::gdi {
 
 namespace {
 
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
-
 // The cell height at a pixel size, rounded as the sized font rounds it.
 std::int64_t CellAt(const FontFace& f, std::int64_t ppem) {
-    return CeilDiv(f.ascender * ppem, f.unitsPerEm) + CeilDiv(f.descender * ppem, f.unitsPerEm);
+    return CeilDiv<std::int64_t>(f.ascender * ppem, f.unitsPerEm) +
+           CeilDiv<std::int64_t>(f.descender * ppem, f.unitsPerEm);
 }
 
 struct Match {
@@ -159,6 +160,8 @@ FontFace* FontEngine::Load(const std::string& path, int index, bool bold, bool i
     }
     auto face = std::make_unique<FontFace>();
     face->ftFace = ft;
+    face->path = path;
+    face->index = index;
     face->family = ft->family_name ? ft->family_name : "";
     face->emboldened = bold && !(ft->style_flags & FT_STYLE_FLAG_BOLD);
     face->slanted = italic && !(ft->style_flags & FT_STYLE_FLAG_ITALIC);

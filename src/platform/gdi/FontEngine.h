@@ -42,6 +42,8 @@ struct FontRequest {
 // A loaded face file and what the sizes need from it.
 struct FontFace {
     void* ftFace = nullptr;  // FT_Face
+    std::string path;        // the font file and the face's index in it
+    int index = 0;
     std::string family;
     bool emboldened = false;
     bool slanted = false;

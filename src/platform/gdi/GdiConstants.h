@@ -58,6 +58,13 @@ constexpr int BITSPIXEL = 12;
 constexpr int PLANES = 14;
 constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
+constexpr int PHYSICALWIDTH = 110;
+constexpr int PHYSICALHEIGHT = 111;
+constexpr int PHYSICALOFFSETX = 112;
+constexpr int PHYSICALOFFSETY = 113;
+
+// The failure result of the document calls (StartDoc … AbortDoc).
+constexpr int SP_ERROR = -1;
 
 // Font weights.
 constexpr int FW_DONTCARE = 0;

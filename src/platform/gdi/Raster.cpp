@@ -5,19 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/base/IntegerArithmetic.h"
+
 namespace duvo::gdi {
 
 namespace {
 
 using i64 = std::int64_t;
 using i128 = __int128;
-
-// floor(a / b) for b > 0.
-i128 FloorDiv(i128 a, i128 b) {
-    i128 q = a / b;
-    if ((a % b != 0) && (a < 0)) --q;
-    return q;
-}
 
 void FillSpan(Surface& s, i64 y, i64 x0, i64 x1, Pixel p) {
     std::fill(s.row(static_cast<int>(y)) + x0, s.row(static_cast<int>(y)) + x1, p);

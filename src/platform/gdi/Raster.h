@@ -55,5 +55,11 @@ void ApplyRop(Surface& surface, const Box& clip, const Box& box, std::uint8_t co
 // Whether a raster operation code reads the source or the pattern.
 constexpr bool RopUsesSource(std::uint8_t code) { return ((code >> 2) & 0x33) != (code & 0x33); }
 constexpr bool RopUsesPattern(std::uint8_t code) { return ((code >> 4) & 0x0F) != (code & 0x0F); }
+// Whether an operation leaves in each pixel the source pixel, the brush,
+// black, white or what was there: a copy, which says what it draws without
+// the destination's pixels.
+constexpr bool RopIsCopy(std::uint8_t code) {
+    return code == 0xCC || code == 0xF0 || code == 0x00 || code == 0xFF || code == 0xAA;
+}
 
 }  // namespace duvo::gdi

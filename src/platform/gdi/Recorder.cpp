@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <variant>
 
 #include "platform/base/Cp1252.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiConstants.h"
+#include "platform/gdi/Surface.h"
 
 namespace duvo::gdi {
 
@@ -12,6 +15,7 @@ namespace {
 
 std::string Num(std::int64_t v) { return std::to_string(v); }
 std::string Point(std::int64_t x, std::int64_t y) { return Num(x) + "," + Num(y); }
+std::string Point(const DevicePoint& p) { return Point(p.x, p.y); }
 std::string Rect(const Box& r) { return Point(r.left, r.top) + "," + Point(r.right, r.bottom); }
 
 std::string Brush(const BrushRecord& b) { return b.null ? "null" : Recorder::Color(b.color); }
@@ -117,70 +121,120 @@ std::string Recorder::Color(COLORREF c) {
     return buf;
 }
 
-void Recorder::FillSolidRect(const Box& r, COLORREF color) {
-    m_lines.push_back("FillSolidRect " + Rect(r) + " color=" + Color(color));
+namespace {
+
+std::string StyledBackground(const PenRecord& pen, const BackgroundRecord& bk) {
+    return Styled(pen) ? " " + Background(bk) : std::string();
 }
 
-void Recorder::FillRect(const Box& r, const BrushRecord& brush) {
-    m_lines.push_back("FillRect " + Rect(r) + " brush=" + Brush(brush));
+std::string TextTail(const TextState& t) {
+    return Font(t.font) + " color=" + Recorder::Color(t.color) + " " + Background(t.bk);
 }
 
-void Recorder::Draw3dRect(const Box& r, COLORREF topLeft, COLORREF bottomRight) {
-    m_lines.push_back("Draw3dRect " + Rect(r) + " topleft=" + Color(topLeft) +
-                      " bottomright=" + Color(bottomRight));
-}
-
-void Recorder::Rectangle(const Box& r, const PenRecord& pen, const BrushRecord& brush,
-                         const BackgroundRecord& bk) {
-    std::string line = "Rectangle " + Rect(r) + " pen=" + Pen(pen) + " brush=" + Brush(brush);
-    if (Styled(pen)) {
-        line += ' ';
-        line += Background(bk);
+struct Formatter {
+    std::string operator()(const FillSolidRectCall& c) const {
+        return "FillSolidRect " + Rect(c.rect) + " color=" + Recorder::Color(c.color);
     }
-    m_lines.push_back(std::move(line));
-}
-
-void Recorder::LineTo(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                      const PenRecord& pen, const BackgroundRecord& bk) {
-    std::string line = "LineTo " + Point(x0, y0) + " " + Point(x1, y1) + " pen=" + Pen(pen);
-    if (Styled(pen)) {
-        line += ' ';
-        line += Background(bk);
+    std::string operator()(const FillRectCall& c) const {
+        return "FillRect " + Rect(c.rect) + " brush=" + Brush(c.brush);
     }
-    m_lines.push_back(std::move(line));
+    std::string operator()(const Draw3dRectCall& c) const {
+        return "Draw3dRect " + Rect(c.rect) + " topleft=" + Recorder::Color(c.topLeft) +
+               " bottomright=" + Recorder::Color(c.bottomRight);
+    }
+    std::string operator()(const RectangleCall& c) const {
+        return "Rectangle " + Rect(c.rect) + " pen=" + Pen(c.pen) + " brush=" + Brush(c.brush) +
+               StyledBackground(c.pen, c.bk);
+    }
+    std::string operator()(const LineToCall& c) const {
+        return "LineTo " + Point(c.from) + " " + Point(c.to) + " pen=" + Pen(c.pen) +
+               StyledBackground(c.pen, c.bk);
+    }
+    std::string operator()(const SetPixelCall& c) const {
+        return "SetPixel " + Point(c.at) + " color=" + Recorder::Color(c.color);
+    }
+    std::string operator()(const TextOutCall& c) const {
+        return "TextOut " + Point(c.at) + " " + Quoted(c.text.bytes) + " " + TextTail(c.text);
+    }
+    std::string operator()(const DrawTextCall& c) const {
+        return "DrawText " + Rect(c.rect) + " " + Quoted(c.text.bytes) + " flags=" + Flags(c.format) + " " +
+               TextTail(c.text);
+    }
+    std::string operator()(const BitBltCall& c) const {
+        return "BitBlt " + Rect(c.rect) + " src=" + Point(c.src) + " rop=" + Rop(c.rop);
+    }
+    std::string operator()(const PatBltCall& c) const {
+        return "PatBlt " + Rect(c.rect) + " rop=" + Rop(c.rop) + " brush=" + Brush(c.brush);
+    }
+};
+
+}  // namespace
+
+std::string Recorder::Line(const Record& record) { return std::visit(Formatter{}, record.call); }
+
+void Recorder::Add(const DeviceContext& dc, Call call) {
+    const TargetId target = TargetOf(dc);
+    m_records.push_back(Record{std::move(call), target, {dc.origin().x, dc.origin().y}, dc.clip()});
 }
 
-void Recorder::SetPixel(std::int64_t x, std::int64_t y, COLORREF color) {
-    m_lines.push_back("SetPixel " + Point(x, y) + " color=" + Color(color));
+std::optional<TargetId> Recorder::Find(const DeviceContext& dc) const {
+    const Surface* surface = dc.surface();
+    auto matches = [&](const Entry& e) {
+        if (surface) return e.surface == surface && !e.alive.expired();
+        return e.target.kind == RecordTarget::Kind::Device && e.context == dc.serial();
+    };
+    if (m_last && matches(m_targets[*m_last])) return m_last;
+    for (std::size_t i = m_targets.size(); i-- > 0;)
+        if (matches(m_targets[i])) return static_cast<TargetId>(i);
+    return std::nullopt;
 }
 
-void Recorder::TextOut(std::int64_t x, std::int64_t y, std::string_view text, const LOGFONT& font,
-                       COLORREF color, const BackgroundRecord& bk) {
-    m_lines.push_back("TextOut " + Point(x, y) + " " + Quoted(text) + " " + Font(font) +
-                      " color=" + Color(color) + " " + Background(bk));
+TargetId Recorder::TargetOf(const DeviceContext& dc) {
+    if (auto found = Find(dc)) {
+        m_last = found;
+        return *found;
+    }
+    Entry e;
+    if (std::shared_ptr<const Surface> surface = dc.sharedSurface()) {
+        e.target = {RecordTarget::Kind::Surface, surface->width(), surface->height()};
+        e.surface = surface.get();
+        e.alive = surface;
+    } else {
+        e.target = {RecordTarget::Kind::Device, dc.size().cx, dc.size().cy};
+        e.context = dc.serial();
+    }
+    m_targets.push_back(std::move(e));
+    m_last = static_cast<TargetId>(m_targets.size() - 1);
+    return *m_last;
 }
 
-void Recorder::DrawText(const Box& r, std::string_view text, UINT format, const LOGFONT& font, COLORREF color,
-                        const BackgroundRecord& bk) {
-    m_lines.push_back("DrawText " + Rect(r) + " " + Quoted(text) + " flags=" + Flags(format) + " " +
-                      Font(font) + " color=" + Color(color) + " " + Background(bk));
+std::optional<TargetId> Recorder::FindSurface(const Surface& surface) const {
+    for (std::size_t i = 0; i < m_targets.size(); ++i)
+        if (m_targets[i].surface == &surface && !m_targets[i].alive.expired())
+            return static_cast<TargetId>(i);
+    return std::nullopt;
 }
 
-void Recorder::BitBlt(const Box& r, std::int64_t srcX, std::int64_t srcY, DWORD rop) {
-    m_lines.push_back("BitBlt " + Rect(r) + " src=" + Point(srcX, srcY) + " rop=" + Rop(rop));
-}
-
-void Recorder::PatBlt(const Box& r, DWORD rop, const BrushRecord& brush) {
-    m_lines.push_back("PatBlt " + Rect(r) + " rop=" + Rop(rop) + " brush=" + Brush(brush));
+std::vector<std::string> Recorder::lines() const {
+    std::vector<std::string> out;
+    out.reserve(m_records.size());
+    for (const Record& r : m_records) out.push_back(Line(r));
+    return out;
 }
 
 std::string Recorder::dump() const {
     std::string out;
-    for (const std::string& line : m_lines) {
-        out += line;
+    for (const Record& r : m_records) {
+        out += Line(r);
         out += '\n';
     }
     return out;
+}
+
+void Recorder::clear() {
+    m_records.clear();
+    m_targets.clear();
+    m_last.reset();
 }
 
 }  // namespace duvo::gdi

@@ -1,17 +1,19 @@
 // The record of the drawing calls made on one or more device contexts: one
-// entry per call, in call order, with the call's arguments resolved to device
-// units and the state the call drew with. A device context records what it is
-// asked to draw, before clipping: a call that draws nothing visible is
-// recorded all the same, and a record-only context records without drawing.
-// A memory context made compatible with a recording one records into the
-// same recorder; its coordinates are its own device coordinates (pixels of
-// its bitmap), and the BitBlt that copies it shows where they land.
+// structured entry per call (Record.h), in call order, with the call's
+// arguments resolved to device units, the state it drew with, the clip in
+// force and the target it drew on. A device context records what it is asked
+// to draw, before clipping: a call that draws nothing visible is recorded all
+// the same, and a record-only context records without drawing. A memory
+// context made compatible with a recording one records into the same
+// recorder; its coordinates are its own device coordinates (pixels of its
+// bitmap), and the BitBlt that copies it shows where they land.
 //
-// Dump format: one line per call, fields separated by one space, "\n" after
-// each line. Coordinates are decimal device units: a point "x,y", a rectangle
-// "left,top,right,bottom" (as passed, half-open, not normalised). Colours are
-// "#RRGGBB", red first, upper-case hex: COLORREF 0x67C1FA is #FAC167 (the top
-// byte of a COLORREF is not drawn and not written).
+// The text dump is formatted from the records when asked for, one line per
+// call, fields separated by one space, "\n" after each line. Coordinates are
+// decimal device units: a point "x,y", a rectangle "left,top,right,bottom"
+// (as passed, half-open, not normalised). Colours are "#RRGGBB", red first,
+// upper-case hex: COLORREF 0x67C1FA is #FAC167 (the top byte of a COLORREF is
+// not drawn and not written). Targets, clips and pixels are not written.
 //
 //   FillSolidRect <rect> color=<colour>
 //   FillRect <rect> brush=<brush>
@@ -47,55 +49,55 @@
 // DT_CALCRECT measures and draws nothing: it is not recorded.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "platform/base/WinTypes.h"
-#include "platform/gdi/Box.h"
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/Record.h"
 
 namespace duvo::gdi {
 
-struct PenRecord {
-    int style = 0;  // PS_*
-    int width = 1;
-    COLORREF color = 0;
-};
-struct BrushRecord {
-    bool null = false;
-    COLORREF color = 0;
-};
-struct BackgroundRecord {
-    int mode = 2;  // TRANSPARENT or OPAQUE
-    COLORREF color = 0;
-};
+class DeviceContext;
 
 class Recorder {
 public:
-    void FillSolidRect(const Box& r, COLORREF color);
-    void FillRect(const Box& r, const BrushRecord& brush);
-    void Draw3dRect(const Box& r, COLORREF topLeft, COLORREF bottomRight);
-    void Rectangle(const Box& r, const PenRecord& pen, const BrushRecord& brush, const BackgroundRecord& bk);
-    void LineTo(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, const PenRecord& pen,
-                const BackgroundRecord& bk);
-    void SetPixel(std::int64_t x, std::int64_t y, COLORREF color);
-    void TextOut(std::int64_t x, std::int64_t y, std::string_view text, const LOGFONT& font, COLORREF color,
-                 const BackgroundRecord& bk);
-    void DrawText(const Box& r, std::string_view text, UINT format, const LOGFONT& font, COLORREF color,
-                  const BackgroundRecord& bk);
-    void BitBlt(const Box& r, std::int64_t srcX, std::int64_t srcY, DWORD rop);
-    void PatBlt(const Box& r, DWORD rop, const BrushRecord& brush);
+    // Records call as dc makes it now: dc's target, origin and clip.
+    void Add(const DeviceContext& dc, Call call);
+    // The target dc draws on, numbered when first met.
+    TargetId TargetOf(const DeviceContext& dc);
+    // The target of a surface the records drew on, if any did.
+    std::optional<TargetId> FindSurface(const Surface& surface) const;
 
-    const std::vector<std::string>& lines() const { return m_lines; }
+    const std::vector<Record>& records() const { return m_records; }
+    const RecordTarget& target(TargetId id) const { return m_targets[id].target; }
+    std::size_t targetCount() const { return m_targets.size(); }
+    std::size_t size() const { return m_records.size(); }
+    bool empty() const { return m_records.empty(); }
+
+    // One formatted line per record, without the "\n".
+    std::vector<std::string> lines() const;
     // Every line followed by "\n".
     std::string dump() const;
-    void clear() { m_lines.clear(); }
+    // Forgets the records and the targets.
+    void clear();
 
+    static std::string Line(const Record& record);
     static std::string Color(COLORREF c);
 
 private:
-    std::vector<std::string> m_lines;
+    struct Entry {
+        RecordTarget target;
+        const Surface* surface = nullptr;  // Surface targets: which surface, while it lives
+        std::weak_ptr<const Surface> alive;
+        std::uint64_t context = 0;  // Device targets: the context's serial
+    };
+    std::optional<TargetId> Find(const DeviceContext& dc) const;
+
+    std::vector<Record> m_records;
+    std::vector<Entry> m_targets;
+    std::optional<TargetId> m_last;  // the target of the last record, looked at first
 };
 
 }  // namespace duvo::gdi

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/base/Cp1252.h"
+#include "platform/base/IntegerArithmetic.h"
 #include "platform/gdi/FontEngine.h"
 
 namespace duvo::gdi {
@@ -19,12 +20,12 @@ int Scale(std::int64_t units, int ppem, int unitsPerEm) {
     return static_cast<int>((units * ppem + unitsPerEm / 2) / unitsPerEm);
 }
 int ScaleUp(std::int64_t units, int ppem, int unitsPerEm) {
-    return static_cast<int>((units * ppem + unitsPerEm - 1) / unitsPerEm);
+    return static_cast<int>(CeilDiv<std::int64_t>(units * ppem, unitsPerEm));
 }
 
 }  // namespace
 
-SizedFont::SizedFont(FontFace* face, int ppemIn, int xppem) : ppem(ppemIn), m_face(face) {
+SizedFont::SizedFont(FontFace* face, int ppemIn, int xppemIn) : ppem(ppemIn), xppem(xppemIn), m_face(face) {
     const int upem = face->unitsPerEm;
     ascent = ScaleUp(face->ascender, ppem, upem);
     descent = ScaleUp(face->descender, ppem, upem);

@@ -44,8 +44,10 @@ public:
     SizedFont(const SizedFont&) = delete;
     SizedFont& operator=(const SizedFont&) = delete;
 
-    // Metrics in pixels. height = ascent + descent, the text cell.
+    // Metrics in pixels. height = ascent + descent, the text cell. The glyphs
+    // are ppem pixels high per em and xppem wide.
     int ppem = 0;
+    int xppem = 0;
     int ascent = 0;
     int descent = 0;
     int height = 0;
@@ -58,6 +60,10 @@ public:
     int strikeoutPosition = 0;  // rows above the baseline
     // The family the glyphs come from (after substitution), for diagnostics.
     std::string family;
+
+    // The face the glyphs come from (the blank face when none could be
+    // loaded: its ftFace is null).
+    const FontFace& face() const { return *m_face; }
 
     const Glyph& GlyphOf(unsigned char byte);
     // The sum of the advances of bytes.

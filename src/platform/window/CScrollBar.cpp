@@ -4,28 +4,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/PixelBlit.h"
 #include "platform/window/CPaintDC.h"
+#include "platform/window/ClassicLook.h"
 
 namespace {
 
-constexpr COLORREF k3dLight = RGB(192, 192, 192);
-constexpr COLORREF k3dFace = RGB(192, 192, 192);
-constexpr COLORREF k3dHighlight = RGB(255, 255, 255);
-constexpr COLORREF k3dShadow = RGB(128, 128, 128);
-constexpr COLORREF k3dDarkShadow = RGB(0, 0, 0);
-constexpr COLORREF kGlyph = RGB(0, 0, 0);
+using duvo::window::k3dFace;
+using duvo::window::k3dHighlight;
+constexpr COLORREF kGlyph = duvo::window::kWindowText;
 
 // A raised button's edges and face.
-void DrawRaised(CDC& dc, CRect r) {
-    if (r.IsRectEmpty()) return;
-    dc.Draw3dRect(&r, k3dLight, k3dDarkShadow);
-    r.DeflateRect(1, 1);
-    if (r.IsRectEmpty()) return;
-    dc.Draw3dRect(&r, k3dHighlight, k3dShadow);
-    r.DeflateRect(1, 1);
-    if (!r.IsRectEmpty()) dc.FillSolidRect(&r, k3dFace);
+void DrawRaised(CDC& dc, const CRect& r) {
+    const CRect face = duvo::window::DrawEdge(dc, r, duvo::window::Edge::Raised);
+    if (!face.IsRectEmpty()) dc.FillSolidRect(&face, k3dFace);
 }
 
 enum class Pointing { Up, Down, Left, Right };
@@ -64,14 +57,7 @@ void DrawTrack(CDC& dc, const CRect& track) {
         for (int x = 0; x < r.Width(); ++x)
             pixels[static_cast<size_t>(y) * r.Width() + x] =
                 ((r.left + x + r.top + y) % 2 == 0) ? k3dHighlight : k3dFace;
-    CBitmap image;
-    CDC memory;
-    if (!image.CreateFromPixels(r.Width(), r.Height(), pixels.data()) || !memory.CreateCompatibleDC(&dc))
-        return;
-    CBitmap* previous = memory.SelectObject(&image);
-    if (!previous) return;
-    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), &memory, 0, 0, SRCCOPY);
-    memory.SelectObject(previous);
+    duvo::gdi::BlitPixels(dc, r, pixels, SRCCOPY);
 }
 
 }  // namespace

@@ -175,6 +175,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_SETCURSOR:
             return DefSetCursor(wParam, lParam);
+        case WM_SETTEXT:
+            if (!Live(m_hWnd)) return FALSE;
+            m_hWnd->name = lParam ? reinterpret_cast<LPCTSTR>(lParam) : "";
+            return TRUE;
         default:
             return 0;
     }
@@ -259,6 +263,12 @@ BOOL CWnd::IsWindowVisible() const { return Live(m_hWnd) && m_hWnd->IsVisible();
 
 DWORD CWnd::GetStyle() const { return Live(m_hWnd) ? m_hWnd->style : 0; }
 
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd) {
+    if (!Live(m_hWnd)) return FALSE;
+    m_hWnd->style = (m_hWnd->style & ~dwRemove) | dwAdd;
+    return TRUE;
+}
+
 int CWnd::GetDlgCtrlID() const { return Live(m_hWnd) ? static_cast<int>(m_hWnd->id) : 0; }
 
 CWnd* CWnd::GetParent() const {
@@ -297,12 +307,41 @@ void CWnd::ScreenToClient(LPPOINT lpPoint) const {
     lpPoint->y -= o.y + form.top;
 }
 
+// ---- text and enabling
+
+void CWnd::SetWindowText(LPCTSTR lpszString) {
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpszString ? lpszString : ""));
+}
+
+void CWnd::GetWindowText(CString& rString) const { rString = Live(m_hWnd) ? m_hWnd->name : CString(); }
+
+int CWnd::GetWindowTextLength() const { return Live(m_hWnd) ? m_hWnd->name.GetLength() : 0; }
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    if (!Live(m_hWnd)) return FALSE;
+    const BOOL wasDisabled = (m_hWnd->style & WS_DISABLED) != 0;
+    if ((bEnable != FALSE) == (wasDisabled != FALSE)) {
+        ModifyStyle(bEnable ? WS_DISABLED : 0, bEnable ? 0 : WS_DISABLED);
+        Invalidate();
+    }
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return Live(m_hWnd) && !(m_hWnd->style & WS_DISABLED); }
+
 // ---- focus
 
 CWnd* CWnd::SetFocus() {
     HWND before = WindowSystem::Focus();
-    if (Live(m_hWnd)) WindowSystem::SetFocus(m_hWnd);
-    return before ? before->wnd : nullptr;
+    CWnd* previous = before ? before->wnd : nullptr;
+    HWND h = m_hWnd;
+    if (!Live(h) || before == h) return previous;
+    WindowSystem::SetFocus(h);
+    if (before) h->system.Dispatch(before, WM_KILLFOCUS, reinterpret_cast<WPARAM>(h), 0);
+    // The handler may have moved the focus on, or destroyed this window.
+    if (Live(h) && WindowSystem::Focus() == h)
+        h->system.Dispatch(h, WM_SETFOCUS, reinterpret_cast<WPARAM>(Live(before) ? before : nullptr), 0);
+    return previous;
 }
 
 CWnd* CWnd::GetFocus() {

@@ -40,6 +40,7 @@
 
 #include "platform/base/CObject.h"
 #include "platform/base/CRect.h"
+#include "platform/base/CString.h"
 #include "platform/gdi/PointerTypes.h"
 #include "platform/window/WindowTypes.h"
 
@@ -102,6 +103,9 @@ public:
     // The window and all its ancestors are shown.
     BOOL IsWindowVisible() const;
     DWORD GetStyle() const;
+    // Takes the bits of dwRemove out of the style and adds those of dwAdd,
+    // without redrawing; FALSE without a window.
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
     int GetDlgCtrlID() const;
     // The parent window (a popup's: its owner), or null.
     CWnd* GetParent() const;
@@ -112,8 +116,22 @@ public:
     void ClientToScreen(LPPOINT lpPoint) const;
     void ScreenToClient(LPPOINT lpPoint) const;
 
+    // ---- text and enabling
+    // The window's text (a control's caption, a dialog's title): SetWindowText
+    // sends WM_SETTEXT, whose default keeps the text (null counts as "").
+    void SetWindowText(LPCTSTR lpszString);
+    void GetWindowText(CString& rString) const;
+    int GetWindowTextLength() const;
+    // Clears or sets WS_DISABLED and invalidates the window when that
+    // changes; returns whether it was disabled before. A disabled window keeps
+    // receiving messages: the controls built on windows ignore input then.
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
+
     // ---- focus: where key messages go
-    // Returns the window that had the focus, or null.
+    // Moves the focus here and returns the window that had it, or null. A
+    // change sends WM_KILLFOCUS to the window that had it, then WM_SETFOCUS
+    // to this one; the focus has moved when they arrive.
     CWnd* SetFocus();
     static CWnd* GetFocus();
 
@@ -176,8 +194,8 @@ protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The window layer's own handling: WM_PAINT begins and ends a paint,
     // WM_ERASEBKGND fills the context's clip box in the background colour
-    // and returns 1; WM_SETCURSOR is OnSetCursor's default; every other
-    // message gives 0.
+    // and returns 1; WM_SETCURSOR is OnSetCursor's default; WM_SETTEXT keeps
+    // the text and returns TRUE; every other message gives 0.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // DefWindowProc of the current message.
     LRESULT Default();
@@ -215,6 +233,11 @@ protected:
     // was already down, 0xC000 on a release).
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // nChar: the Windows-1252 character of WM_CHAR; the others as OnKeyDown.
+    virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The focus came (pOldWnd: from there, or null) or went (pNewWnd: there).
+    virtual void OnSetFocus(CWnd* pOldWnd);
+    virtual void OnKillFocus(CWnd* pNewWnd);
     // A scroll bar child's notification: nSBCode an SB_ code, nPos the
     // thumb's position for SB_THUMBTRACK and SB_THUMBPOSITION (else 0),
     // pScrollBar the bar that sent it.

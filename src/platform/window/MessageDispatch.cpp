@@ -58,6 +58,15 @@ LRESULT CWnd::DispatchInput(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYUP:
             OnKeyUp(static_cast<UINT>(wParam), LOWORD(lp), HIWORD(lp));
             return 0;
+        case WM_CHAR:
+            OnChar(static_cast<UINT>(wParam), LOWORD(lp), HIWORD(lp));
+            return 0;
+        case WM_SETFOCUS:
+            OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+            return 0;
+        case WM_KILLFOCUS:
+            OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+            return 0;
         case WM_VSCROLL:
             OnVScroll(LOWORD(wParam), HIWORD(wParam), ScrollBarOf(lParam));
             return 0;
@@ -100,6 +109,9 @@ void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
 BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
 void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
 void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
 void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
 void CWnd::OnTimer(UINT_PTR) { Default(); }

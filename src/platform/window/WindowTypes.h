@@ -19,10 +19,13 @@ using HWND = duvo::window::WindowNode*;
 using UINT_PTR = std::uintptr_t;
 
 // ---- messages: wParam and lParam as each one carries them
-constexpr UINT WM_CREATE = 0x0001;      // lParam: CREATESTRUCT*; the handler returns 0, or -1 to refuse
-constexpr UINT WM_DESTROY = 0x0002;     // the window and its children are about to go
-constexpr UINT WM_SIZE = 0x0005;        // wParam SIZE_RESTORED; lParam MAKELPARAM(cx, cy) of the client area
-constexpr UINT WM_PAINT = 0x000F;       // the update rectangle is to be painted
+constexpr UINT WM_CREATE = 0x0001;     // lParam: CREATESTRUCT*; the handler returns 0, or -1 to refuse
+constexpr UINT WM_DESTROY = 0x0002;    // the window and its children are about to go
+constexpr UINT WM_SIZE = 0x0005;       // wParam SIZE_RESTORED; lParam MAKELPARAM(cx, cy) of the client area
+constexpr UINT WM_SETFOCUS = 0x0007;   // wParam: the HWND that lost the focus, or null
+constexpr UINT WM_KILLFOCUS = 0x0008;  // wParam: the HWND that takes the focus, or null
+constexpr UINT WM_SETTEXT = 0x000C;  // lParam: the new text (LPCTSTR, NUL-terminated); DefWindowProc keeps it
+constexpr UINT WM_PAINT = 0x000F;    // the update rectangle is to be painted
 constexpr UINT WM_ERASEBKGND = 0x0014;  // wParam: the HDC to erase with; nonzero result: erased
 // Sent before every pointer message to the window under the pointer, unless
 // the pointer is captured. wParam: that window's HWND; lParam:
@@ -30,6 +33,13 @@ constexpr UINT WM_ERASEBKGND = 0x0014;  // wParam: the HDC to erase with; nonzer
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_KEYDOWN = 0x0100;  // wParam: virtual key; lParam: repeat count in the low word
 constexpr UINT WM_KEYUP = 0x0101;
+// wParam: the Windows-1252 character a key typed (TranslateMessage, ThreadInput.h);
+// lParam: that of the WM_KEYDOWN it comes from.
+constexpr UINT WM_CHAR = 0x0102;
+// A control's notification to its parent, or a command: wParam
+// MAKELONG(control id, notification code); lParam the control's HWND (null
+// for a command that no control sent).
+constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;    // wParam: the timer's id
 constexpr UINT WM_HSCROLL = 0x0114;  // as WM_VSCROLL, for a horizontal bar
 constexpr UINT WM_VSCROLL = 0x0115;  // wParam: MAKELONG(code, position); lParam: the scroll bar's HWND
@@ -76,6 +86,16 @@ constexpr UINT SB_ENDSCROLL = 8;
 constexpr DWORD WS_POPUP = 0x80000000;  // placed over the whole form, above every child window
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_DISABLED = 0x08000000;  // takes no input (EnableWindow)
+// Styles the dialog layer reads: a title bar, a border, the system menu
+// (the close box), a vertical scroll bar, the first control of a group, a
+// control that Tab stops at.
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
 
 // ---- SetWindowPos flags
 constexpr UINT SWP_NOSIZE = 0x0001;

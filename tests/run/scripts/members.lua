@@ -19,6 +19,7 @@ local methods = {
     AddItem = 15, Refresh = -550, VideItem = 16, TraceItem = 17, TraceMiddle = 18, TraceEntete = 19,
     AddPlage = 20, TracePlage = 21, VidePlage = 22, AddJour = 23, ImgAddPlage = 25, DeletePlage = 26,
     CreatePlage = 27, AddGroupe = 28, VideGroupe = 29, ModifPlage = 30, Save = 31, GetPlage = 32,
+    AboutBox = -552,
 }
 for name, id in pairs(methods) do
     assert(ole.dispid(ctl, name) == id, name)

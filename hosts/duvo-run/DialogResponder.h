@@ -1,0 +1,69 @@
+// How duvo-run answers the dialogs the control opens: through the script's
+// handler, registered with form:ondialog(function(d) ... end), called from
+// inside the dialog's modal loop with the open dialog:
+//
+//   d.title            the dialog's title
+//   d.width, d.height  its client area, pixels
+//   d.units            its base units {x = ..., y = ...}: a dialog unit is
+//                      x / 4 pixels across, y / 8 down
+//   d.default          the id of the button Enter presses, or nil
+//   d.focus            the id of the control with the focus, or nil
+//   d.texts            the texts of its static controls, in order
+//   d.controls         each shown control, in Tab order: {id, kind, text,
+//                      x, y, width, height (pixels in the client area),
+//                      enabled, focused, default, and for list boxes and
+//                      tabs items (texts) and selection (a position in
+//                      items, nil for none)}; kind is "static", "icon",
+//                      "button", "groupbox", "edit", "listbox" or "tabs"
+//   d:png(file)        writes what the dialog shows, frame and all, while
+//                      the handler runs
+//
+// The handler returns what to do:
+//   nil                nothing: the dialog takes the script's input (its
+//                      keys go to the dialog) and ends as cancelled when the
+//                      script is over
+//   a number           the id of the push button to press (2, IDCANCEL, is
+//                      also Escape)
+//   a string           the caption of the push button to press ("OK",
+//                      "Cancel", "Yes"; without '&', in either case)
+//   a table            {button = id or caption (default: the default
+//                      button), values = {[id] = value, ...}}: each value
+//                      goes to its control as typed or chosen, in the order
+//                      of the ids, then the button is pressed; an edit field
+//                      takes a text (or a number), a list box or tabs an
+//                      item's text or its position in items
+// A handler that fails, or returns an answer the dialog cannot take, fails
+// the script at the line that opened the dialog; the dialog is closed as
+// cancelled. Without a handler, Escape is pressed in the dialog, which
+// closes it (one that takes no Escape ends as cancelled once the script is
+// over), and the run says so on standard error, one line.
+#pragma once
+
+#include "lua.h"
+#include "platform/dialog/DialogAnswerer.h"
+
+namespace duvo::window {
+class HeadlessDisplay;
+}
+
+namespace duvo::run {
+
+class DialogResponder : public dialog::DialogAnswerer {
+public:
+    // Answers the dialogs of this thread while it lives, with the handler of
+    // L (whose state must outlive it); Escape is scripted on display.
+    DialogResponder(lua_State* L, window::HeadlessDisplay& display);
+
+    void OnDialog(CDialog& dialog) override;
+
+private:
+    lua_State* m_state;
+    window::HeadlessDisplay& m_display;
+    dialog::AnswererScope m_scope{*this};
+};
+
+// Keeps the value at index (a function, or nil to remove the handler) as
+// the handler of the dialogs to come.
+void StoreDialogHandler(lua_State* L, int index);
+
+}  // namespace duvo::run

@@ -1,0 +1,116 @@
+// Printing from duvo-run: the print dialog answered by --print-to, and the
+// form's own paint as a PDF with --pdf and form:pdf.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "DuvoRun.h"
+#include "platform/gdi/Png.h"
+#include "print/Poppler.h"
+
+using namespace run_test;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+// The example prints its planning: a PDF file of one page whose text can be
+// selected; without an answer nobody is there to print, and a queue that
+// does not exist refuses the document.
+TEST(DuvoRunPrint, TheExamplePrintsItsPlanningWhereTheAnswerSays) {
+    const std::string pdf = OutputPath("impression.pdf");
+    std::remove(pdf.c_str());
+    const Result printed = RunDuvo({"--print-to", "pdf:" + pdf, Example("impression.lua")});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.out, "Print: true\n");
+    auto info = print_test::PdfInfo(pdf);
+    EXPECT_EQ(info["Pages"], "1");
+    EXPECT_TRUE(Contains(info["Page size"], "(A4)")) << info["Page size"];
+    const std::string text = print_test::RunTool({"pdftotext", pdf, "-"}).out;
+    for (const char* label :
+         {"Mai 2005",
+          "Semaine n\xC2\xB0"
+          "19",
+          "Atelier", "Jean Dupont", "\xC3\x89quipe Lef\xC3\xA8vre", "Cuisine Roux", "Fen\xC3\xAAtres"})
+        EXPECT_TRUE(Contains(text, label)) << label;
+
+    const std::string absent = OutputPath("not-printed.pdf");
+    const Result cancelled = RunDuvo({Example("impression.lua"), "--print-to", "pdf:" + absent});
+    ASSERT_EQ(cancelled.status, 0) << cancelled.err;
+    EXPECT_EQ(cancelled.out, "Print: false\n") << "options after the script are the script's";
+    EXPECT_FALSE(print_test::Exists(absent));
+
+    const std::string nowhere = OutputPath("no-scheduler.sock");
+    ::setenv("CUPS_SERVER", nowhere.c_str(), 1);
+    const Result refused = RunDuvo({"--print-to", "queue:Bureau", Example("impression.lua")});
+    ::unsetenv("CUPS_SERVER");
+    ASSERT_EQ(refused.status, 0) << refused.err;
+    EXPECT_EQ(refused.out, "Print: true\n");
+    EXPECT_EQ(refused.err, "StartDoc failed.\n") << "the message box, which nobody answers";
+}
+
+// --pdf: what the form shows, bands, scroll bar and tooltip, on one page of
+// the form's size, a pixel a 96th of an inch: its text is text, its colours
+// where the form has them.
+TEST(DuvoRunPrint, PdfWritesTheFormsPaint) {
+    const std::string script =
+        WriteScript("hover.lua",
+                    "ctl.iniPremierJour = '20050502'\n"
+                    "ctl.iniAfficheGroupe = false\n"
+                    "for i = 1, 30 do ctl:AddItem(i, 'Item ' .. i, '', rgb(255, 255, 255)) end\n"
+                    "ctl:AddPlage(1, 501, 'Escalier', 'Commande 1047', rgb(196, 98, 16), 0, 1, "
+                    "'20050503', '20050505')\n"
+                    "form:paint()\n"
+                    "form:move(150, 60)\n"
+                    "form:wait(700)\n");
+    const std::string pdf = OutputPath("hover.pdf"), png = OutputPath("hover.png");
+    const Result r = RunDuvo({"--size", "600x400", "--pdf", pdf, "--png", png, script});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto info = print_test::PdfInfo(pdf);
+    EXPECT_EQ(info["Pages"], "1");
+    EXPECT_TRUE(Contains(info["Page size"], "450 x 300 pts")) << info["Page size"];
+    const std::string text = print_test::RunTool({"pdftotext", pdf, "-"}).out;
+    for (const char* label : {"Item 1", "Item 17", "Escalier", "Commande 1047"})
+        EXPECT_TRUE(Contains(text, label)) << label;
+
+    const auto shown = duvo::gdi::ReadPng(png);
+    const auto page = print_test::Rasterize(pdf, 96, 0, 0, 600, 400);
+    ASSERT_TRUE(shown && page);
+    const struct {
+        const char* note;
+        int x, y;
+    } places[] = {
+        {"the weekend's shading", 237, 300}, {"a bar", 190, 55},
+        {"an item's cell", 95, 300},         {"the header", 300, 5},
+        {"the scroll bar's arrow", 591, 3},  {"the scroll bar's track", 591, 200},
+        {"an empty cell", 462, 300},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.note);
+        // Readers may place a bitmap's pixels (the scroll bar's track) a
+        // pixel off: the colour is looked for within a pixel.
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                near = near || page->GetColor(p.x + dx, p.y + dy) == shown->GetColor(p.x, p.y);
+        EXPECT_TRUE(near) << "the form's colour " << std::hex << shown->GetColor(p.x, p.y);
+    }
+}
+
+TEST(DuvoRunPrint, FormPdfWritesThePaintNowOrSaysWhyNot) {
+    const std::string pdf = OutputPath("form.pdf");
+    const std::string script = WriteScript("formpdf.lua",
+                                           "ctl:AddItem(1, 'Jean', '', rgb(255, 255, 255))\n"
+                                           "form:pdf(arg[1])\n"
+                                           "form:pdf(arg[2])\n");
+    const Result r = RunDuvo({"--size", "200x100", script, pdf, OutputPath("no-such-folder") + "/x.pdf"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Contains(r.err, ":3: pdf: cannot write ")) << r.err;
+    auto info = print_test::PdfInfo(pdf);
+    EXPECT_EQ(info["Pages"], "1");
+    EXPECT_TRUE(Contains(info["Page size"], "150 x 75 pts")) << info["Page size"];
+}
