@@ -24,6 +24,10 @@ public:
         for (const duvo::window::Cursor& c : ModuleCursors().cursors) {
             Add(DUVO_RT_CURSOR, c.Id(), DUVO_LANG_FRENCH, &c, sizeof c);
         }
+        for (const duvo::dialog::IconResource& i : ModuleIcons())
+            Add(DUVO_RT_ICON, i.id, DUVO_LANG_FRENCH, &i, sizeof i);
+        for (const DialogResource& d : ModuleDialogs())
+            Add(DUVO_RT_DIALOG, d.id, DUVO_LANG_FRENCH, &d.dialog, sizeof d.dialog);
         Add(DUVO_RT_VERSION, 1, DUVO_LANG_ENGLISH, &ModuleVersion(), sizeof(DUVO_VERSION_INFO));
         Add(DUVO_RT_TYPELIB, 1, DUVO_LANG_FRENCH, kDuvoTypeLib, kDuvoTypeLibSize);
         m_table = {DUVO_RESOURCE_TABLE_VERSION, static_cast<std::uint32_t>(m_entries.size()),

@@ -14,6 +14,7 @@
 #include "platform/kernel/Resources.h"
 #include "platform/ole/IClassFactory.h"
 #include "platform/ole/ITypeLib.h"
+#include "resources/Resources.h"
 
 using namespace automation_test;
 
@@ -160,6 +161,9 @@ TEST(Module, TheModulesResourcesAreFoundByTypeAndId) {
         {RT_BITMAP, 207, ""},
         {RT_CURSOR, 202, ""},
         {RT_CURSOR, 204, ""},
+        {RT_ICON, 1, ""},
+        {RT_DIALOG, 1, ""},
+        {RT_DIALOG, 200, ""},
         {RT_VERSION, 1, ""},
         {RT_TYPELIB, 1, ""},
     };
@@ -172,6 +176,15 @@ TEST(Module, TheModulesResourcesAreFoundByTypeAndId) {
                                   SizeofResource(module, found)),
                       row.text);
         }
+    }
+    // The icon and the templates the module's dialogs are shown from.
+    const duvo::resources::ResourceHandle& handle = duvo::resources::FindResourceHandle();
+    EXPECT_EQ(LoadResource(module, FindResource(module, MAKEINTRESOURCE(IDI_DUVO), RT_ICON)),
+              handle.FindIcon(IDI_DUVO));
+    for (const UINT id : {IDD_ABOUTBOX_DUVO, IDD_PROPPAGE_DUVO}) {
+        EXPECT_EQ(LoadResource(module, FindResource(module, MAKEINTRESOURCE(id), RT_DIALOG)),
+                  handle.FindDialog(id))
+            << id;
     }
     const auto* version = static_cast<const DUVO_VERSION_INFO*>(
         LoadResource(module, FindResource(module, MAKEINTRESOURCE(1), RT_VERSION)));

@@ -18,9 +18,13 @@
  *   "VERSION"  one DUVO_VERSION_INFO (below); size is its size
  *   "TYPELIB"  a type library in the binary format of
  *              platform/ole/TypeLibFormat.h, size bytes
- *   "BITMAP", "CURSOR", "ICON", "DIALOG"
+ *   "BITMAP", "CURSOR"
  *              the module's own typed constants, read only by the module's
  *              own code (their layout is the module's)
+ *   "ICON", "DIALOG"
+ *              one duvo::dialog::IconResource, one duvo::dialog::DialogTemplate
+ *              (platform/dialog/Icon.h, DialogTemplate.h): the constants the
+ *              module's dialogs are shown from, in the dialog layer's types
  *
  * A C header: a program in any language can read a module's strings,
  * version and type library through it.
