@@ -2,6 +2,8 @@
 // kind, type and the parameters its type information declares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CreatedControl.h"
 #include "platform/ole/ComPtr.h"
 #include "platform/ole/ITypeInfo.h"
@@ -75,6 +77,10 @@ TEST(DDUVO, EveryMemberIsFoundByNameWithItsDispid) {
     EXPECT_EQ(desc.help, "Dispatch interface for DUVO Control");
     EXPECT_EQ(desc.flags, TYPEFLAG_FDISPATCHABLE | TYPEFLAG_FHIDDEN);
     EXPECT_EQ(desc.members.size(), std::size(kMembers)) << "no member more, none less";
+    for (std::size_t k = 0; k < std::min(desc.members.size(), std::size(kMembers)); ++k) {
+        EXPECT_EQ(desc.members[k].name, Narrow(kMembers[k].name))
+            << "in the dispatch table's order, at " << k;
+    }
 
     for (const MemberRow& row : kMembers) {
         const std::string name = Narrow(row.name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "DuvoRun.h"
 #include "platform/gdi/Png.h"
@@ -86,6 +87,15 @@ TEST(DuvoRunOptions, TypelibPrintsTheInterfaceDefinitions) {
     for (const char* line : expected) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
+    // In the dispatch table's order: Print between AddJour and ImgAddPlage,
+    // AboutBox the last method.
+    const auto print = std::find(lines.begin(), lines.end(), "        [id(24)] VARIANT_BOOL Print();");
+    ASSERT_TRUE(print != lines.begin() && print != lines.end() && std::next(print) != lines.end());
+    EXPECT_EQ(std::prev(print)->rfind("        [id(23)] void AddJour(", 0), 0u) << *std::prev(print);
+    EXPECT_EQ(*std::next(print), "        [id(25)] void ImgAddPlage();");
+    const auto about = std::find(lines.begin(), lines.end(), "        [id(-552)] void AboutBox();");
+    ASSERT_TRUE(about != lines.end() && std::next(about) != lines.end());
+    EXPECT_EQ(*std::next(about), "    };");
 }
 
 TEST(DuvoRunOptions, SizeArgumentsAndTheFinalFiles) {
