@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +73,44 @@ TEST(CArray, FreeExtraTrimsTheStorageToTheSize) {
     a.FreeExtra();
     EXPECT_EQ(a.GetAllocSize(), 10);
     EXPECT_EQ(Contents(a), (std::vector<int>{0, 10, 320, 330, 340, 350, 360, 370, 380, 390}));
+}
+
+TEST(CArray, GrowsByAnEighthOfItsSize) {
+    CArray<int> a;
+    for (int i = 0; i < 100000; ++i) {
+        a.Add(i);
+        ASSERT_LE(a.GetAllocSize(), a.GetSize() + std::max(4, a.GetSize() / 8)) << i;
+    }
+}
+
+TEST(CArray, FirstChangedIsTheLowestIndexWrittenSinceMarkSeen) {
+    struct Row {
+        const char* note;
+        std::function<void(CArray<int>&)> write;
+        int expected;
+    };
+    const Row rows[] = {
+        {"nothing", [](CArray<int>&) {}, CArray<int>::kUnchanged},
+        {"Add", [](CArray<int>& a) { a.Add(1); }, 5},
+        {"SetAt", [](CArray<int>& a) { a.SetAt(3, 1); }, 3},
+        {"SetAt outside", [](CArray<int>& a) { a.SetAt(7, 1); }, CArray<int>::kUnchanged},
+        {"RemoveAt", [](CArray<int>& a) { a.RemoveAt(2); }, 2},
+        {"RemoveAt refused", [](CArray<int>& a) { a.RemoveAt(4, 2); }, CArray<int>::kUnchanged},
+        {"RemoveAll", [](CArray<int>& a) { a.RemoveAll(); }, 0},
+        {"ElementAt", [](CArray<int>& a) { a.ElementAt(4); }, 4},
+        {"mutable operator[]", [](CArray<int>& a) { a[1]; }, 1},
+        {"the lower of two", [](CArray<int>& a) { a.SetAt(4, 0), a.SetAt(2, 0), a.SetAt(3, 0); }, 2},
+        {"const reads", [](CArray<int>& a) { std::as_const(a)[1], a.GetAt(2); }, CArray<int>::kUnchanged},
+        {"assigned", [](CArray<int>& a) { a = Numbers(5); }, 0},
+        {"FreeExtra", [](CArray<int>& a) { a.FreeExtra(); }, CArray<int>::kUnchanged},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        CArray<int> a = Numbers(5);
+        a.MarkSeen();
+        row.write(a);
+        EXPECT_EQ(a.FirstChanged(), row.expected);
+    }
 }
 
 TEST(CArray, SetAtOutsideTheArrayChangesNothing) {

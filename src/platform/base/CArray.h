@@ -9,8 +9,23 @@
 //   error: the process stops with a message naming the index and the size.
 //   Code that holds indices across removals checks them with IsValidIndex
 //   first.
+//
+// Storage grows by an eighth of the size (at least 4 elements) when full, as
+// the framework's array grows by default: appends stay amortized constant,
+// and a large array holds little more room than it uses.
+//
+// Change tracking, for one index kept beside the array (positions by id, in
+// the control's model): FirstChanged() is the lowest index whose element may
+// differ from what it was when MarkSeen() was last called. Every write lowers
+// it to the index written: Add, SetAt, RemoveAt (later elements move down),
+// RemoveAll, assignment of the whole array, and the mutable accessors
+// ElementAt and operator[], whose reference may be written through. A
+// reference kept past the next MarkSeen and written through then is not
+// seen: take the reference again after the index has looked.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,19 +36,46 @@
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray {
 public:
+    static constexpr int kUnchanged = INT_MAX;  // FirstChanged() when nothing changed
+
+    CArray() = default;
+    CArray(const CArray& other) : m_elements(other.m_elements) {}
+    CArray(CArray&& other) noexcept : m_elements(std::move(other.m_elements)) { other.m_firstChanged = 0; }
+    CArray& operator=(const CArray& other) {
+        m_elements = other.m_elements;
+        m_firstChanged = 0;
+        return *this;
+    }
+    CArray& operator=(CArray&& other) noexcept {
+        m_elements = std::move(other.m_elements);
+        m_firstChanged = 0;
+        other.m_firstChanged = 0;
+        return *this;
+    }
+
     int GetSize() const { return static_cast<int>(m_elements.size()); }
     BOOL IsValidIndex(int index) const { return index >= 0 && index < GetSize(); }
 
     // Appends a copy of element; returns its index.
     int Add(ARG_TYPE element) {
-        m_elements.push_back(element);
+        if (m_elements.size() == m_elements.capacity()) {
+            // element may be one of this array's: copied before the storage moves.
+            TYPE copy(element);
+            m_elements.reserve(m_elements.size() + std::max<size_t>(4, m_elements.size() / 8));
+            m_elements.push_back(std::move(copy));
+        } else {
+            m_elements.push_back(element);
+        }
+        Changed(GetSize() - 1);
         return GetSize() - 1;
     }
 
     // Replaces the element at index; nothing happens when index designates
     // no element.
     void SetAt(int index, ARG_TYPE element) {
-        if (IsValidIndex(index)) m_elements[static_cast<size_t>(index)] = element;
+        if (!IsValidIndex(index)) return;
+        m_elements[static_cast<size_t>(index)] = element;
+        Changed(index);
     }
 
     // Removes count elements from index on; later elements move down by
@@ -47,10 +89,14 @@ public:
         }
         const auto first = m_elements.begin() + index;
         m_elements.erase(first, first + count);
+        Changed(index);
     }
 
     // Destroys every element and releases the storage.
-    void RemoveAll() { std::vector<TYPE>().swap(m_elements); }
+    void RemoveAll() {
+        std::vector<TYPE>().swap(m_elements);
+        Changed(0);
+    }
 
     // Trims the storage to the number of elements.
     void FreeExtra() { m_elements.shrink_to_fit(); }
@@ -59,11 +105,23 @@ public:
     int GetAllocSize() const { return static_cast<int>(m_elements.capacity()); }
 
     const TYPE& GetAt(int index) const { return m_elements[Checked(index, "GetAt")]; }
-    TYPE& ElementAt(int index) { return m_elements[Checked(index, "ElementAt")]; }
+    TYPE& ElementAt(int index) { return Mutable(index, "ElementAt"); }
     const TYPE& operator[](int index) const { return m_elements[Checked(index, "operator[]")]; }
-    TYPE& operator[](int index) { return m_elements[Checked(index, "operator[]")]; }
+    TYPE& operator[](int index) { return Mutable(index, "operator[]"); }
+
+    // See the change tracking above.
+    int FirstChanged() const { return m_firstChanged; }
+    void MarkSeen() { m_firstChanged = kUnchanged; }
 
 private:
+    void Changed(int index) { m_firstChanged = std::min(m_firstChanged, index); }
+
+    TYPE& Mutable(int index, const char* operation) {
+        const size_t at = Checked(index, operation);
+        Changed(index);
+        return m_elements[at];
+    }
+
     size_t Checked(int index, const char* operation) const {
         if (!IsValidIndex(index)) {
             std::fprintf(stderr,
@@ -76,4 +134,5 @@ private:
     }
 
     std::vector<TYPE> m_elements;
+    int m_firstChanged = 0;
 };
