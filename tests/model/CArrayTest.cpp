@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,29 @@ TEST(CArray, FreeExtraTrimsTheStorageToTheSize) {
     a.FreeExtra();
     EXPECT_EQ(a.GetAllocSize(), 10);
     EXPECT_EQ(Contents(a), (std::vector<int>{0, 10, 320, 330, 340, 350, 360, 370, 380, 390}));
+}
+
+TEST(CArray, AddTakesAnElementOfItsOwnWhileTheStorageMoves) {
+    CArray<std::string> a;
+    a.Add("a text longer than any short-string buffer");
+    for (int i = 0; i < 100; ++i) a.Add(a.GetAt(i));
+    for (int i = 0; i < a.GetSize(); ++i) ASSERT_EQ(a[i], "a text longer than any short-string buffer") << i;
+}
+
+TEST(CArray, CopiesAreIndependentAndMovesEmptyTheSource) {
+    CArray<std::string> a;
+    for (const char* t : {"un", "deux", "trois"}) a.Add(t);
+    CArray<std::string> copy(a);
+    copy.SetAt(0, "changed");
+    EXPECT_EQ(a[0], "un");
+    EXPECT_EQ(copy.GetAllocSize(), 3) << "a copy holds room for its elements only";
+    CArray<std::string> moved(std::move(copy));
+    EXPECT_EQ(copy.GetSize(), 0);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_EQ(moved[0], "changed");
+    moved = a;
+    EXPECT_EQ(moved[2], "trois");
+    a = std::move(moved);
+    EXPECT_EQ(a.GetSize(), 3);
 }
 
 TEST(CArray, GrowsByAnEighthOfItsSize) {

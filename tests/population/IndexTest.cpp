@@ -111,7 +111,9 @@ TEST(IndexParId, BarsAreFoundAsAScanFindsThem) {
             const int attendu = expected.empty() ? -1 : expected.front();
             ASSERT_EQ(c.TrouvePlage(id), attendu);
             const int copiee = attendu >= 0 ? attendu : c.m_tabPlages.GetSize() - 1;
-            if (copiee >= 0) EXPECT_EQ(c.m_plageCourante.pTracker, c.m_tabPlages[copiee].pTracker);
+            if (copiee >= 0) {
+                EXPECT_EQ(c.m_plageCourante.pTracker, c.m_tabPlages[copiee].pTracker);
+            }
         }
     }
 }
