@@ -1,13 +1,13 @@
 // Every operator new and delete of the benchmark binary goes through a
-// counter of the bytes the heap holds for it (the usable size malloc gives,
-// which is what a block really costs, less malloc's own header).
+// counter of the bytes asked for and not yet given back: what the program
+// allocates, before malloc's own headers and rounding.
 #pragma once
 
 #include <cstdint>
 
 namespace bench {
 
-// Bytes held by blocks from operator new not yet given back.
+// Bytes asked of operator new by blocks not yet deleted.
 std::int64_t LiveHeapBytes();
 
 }  // namespace bench

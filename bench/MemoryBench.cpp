@@ -2,7 +2,9 @@
 // (AllocationCounter.h):
 //
 //   MemoryPerBar      20 000 range bars with short texts added to a control
-//                     with a window and the 300 items of the large planning
+//                     with a window and the 300 items of the large planning,
+//                     then one lookup (GetPlage), which brings the indexes
+//                     of bars up to date
 //   MemoryPerTool     20 000 tools with a short text in a tooltip control
 //
 // The figure is a counter, bytes_per_bar or bytes_per_tool; the time is not
@@ -25,6 +27,8 @@ void MemoryPerBar(benchmark::State& state) {
         const std::int64_t before = bench::LiveHeapBytes();
         for (int b = 0; b < kBars; ++b)
             chart.ctrl->AddPlage(b + 1, b + 1, "Plage", "Tip", 0x8B4513, 0, 1 + b % 300, debut, fin);
+        BYTE block[16];
+        benchmark::DoNotOptimize(chart.ctrl->GetPlage(kBars / 2, block));
         perBar = static_cast<double>(bench::LiveHeapBytes() - before) / kBars;
     }
     state.counters["bytes_per_bar"] = perBar;

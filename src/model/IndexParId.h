@@ -12,15 +12,16 @@
 // pass writes the drawn bars back); positions are rebuilt from the first
 // whose id differs, as after a removal, which moves every later record.
 //
-// Memory: two ints per record and one table entry per distinct id.
+// Memory: two ints per record and one flat table entry (about 20 bytes) per
+// distinct id.
 #pragma once
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/CArray.h"
+#include "platform/base/FlatMap.h"
 
 // Id is what std::invoke applies to a record to give its id: a pointer to
 // an int member (&CPlage::IdPlage), or std::identity{} for a CArray<int>.
@@ -58,8 +59,7 @@ private:
 
     const Extremes* Trouve(int id) {
         Synchronise();
-        const auto found = m_extremes.find(id);
-        return found == m_extremes.end() ? nullptr : &found->second;
+        return m_extremes.Find(id);
     }
 
     int IdDe(int position) const { return std::invoke(Id, m_collection.GetAt(position)); }
@@ -73,18 +73,18 @@ private:
         while (depuis < communs && IdDe(depuis) == m_ids[static_cast<size_t>(depuis)]) ++depuis;
 
         if (depuis == 0) {
-            m_extremes.clear();
+            m_extremes.Clear();
             m_ids.clear();
             m_precedent.clear();
         } else {
             // Each position dropped, last first, is the last of its id's chain.
             for (int p = connus - 1; p >= depuis; --p) {
-                const auto found = m_extremes.find(m_ids[static_cast<size_t>(p)]);
+                const int id = m_ids[static_cast<size_t>(p)];
                 const int precedent = m_precedent[static_cast<size_t>(p)];
                 if (precedent < 0) {
-                    m_extremes.erase(found);
+                    m_extremes.Erase(id);
                 } else {
-                    found->second.dernier = precedent;
+                    m_extremes.Find(id)->dernier = precedent;
                 }
             }
             m_ids.resize(static_cast<size_t>(std::min(depuis, connus)));
@@ -95,14 +95,20 @@ private:
     }
 
     void Ajoute(int position, int id) {
-        const auto [found, nouveau] = m_extremes.try_emplace(id, Extremes{position, position});
-        m_precedent.push_back(nouveau ? -1 : found->second.dernier);
-        found->second.dernier = position;
+        const auto [extremes, nouveau] = m_extremes.Insert(id, Extremes{position, position});
+        if (m_ids.size() == m_ids.capacity()) {
+            // Grown by an eighth, as the collection is.
+            const size_t room = m_ids.size() + std::max<size_t>(4, m_ids.size() / 8);
+            m_ids.reserve(room);
+            m_precedent.reserve(room);
+        }
+        m_precedent.push_back(nouveau ? -1 : extremes->dernier);
+        extremes->dernier = position;
         m_ids.push_back(id);
     }
 
     CArray<Element>& m_collection;
     std::vector<int> m_ids;        // the id of each position as last looked at
     std::vector<int> m_precedent;  // the previous position carrying the same id, or -1
-    std::unordered_map<int, Extremes> m_extremes;
+    FlatMap<int, Extremes> m_extremes;
 };

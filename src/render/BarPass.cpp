@@ -164,7 +164,7 @@ void TraceUnePlage(const Passe& passe) {
         // drawn, so that no old rectangle of it is hit or shows a tip.
         const CRect vide;
         if (tracker) tracker->m_rect = vide;
-        if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b.IdInfoBulle, vide);
+        if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b, vide);
         return;
     }
 
@@ -181,7 +181,7 @@ void TraceUnePlage(const Passe& passe) {
         tracker->m_rect = rectTrace;
         tracker->m_nHandleSize = kTaillePoignee;
     }
-    if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b.IdInfoBulle, R.EnCRect());
+    if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b, R.EnCRect());
 
     if (plageDeDates) {
         const COLORREF fond = b.Selectionnee ? kCouleurSelection : b.CouleurFond;

@@ -36,7 +36,7 @@ struct Controle {
     }
 
     COLORREF At(int x, int y) const { return form.GetSurface().GetColor(x, y); }
-    const CRect& Outil(int id) const { return ctrl.m_infoBulle.FindTool(&ctrl, static_cast<UINT>(id))->rect; }
+    CRect Outil(int id) const { return ctrl.m_infoBulle.FindTool(&ctrl, static_cast<UINT>(id))->rect; }
 
     duvo::window::HeadlessDisplay display;
     duvo::window::WindowSystem system{display};
