@@ -17,6 +17,7 @@ struct Header {
 // The benchmarks run on one thread; relaxed atomics keep the count exact if
 // a library starts another.
 std::int64_t g_liveBytes = 0;
+std::int64_t g_allocations = 0;
 
 void* Allocate(std::size_t size, std::size_t align) {
     const std::size_t headerSize =
@@ -27,6 +28,7 @@ void* Allocate(std::size_t size, std::size_t align) {
     unsigned char* user = base + headerSize;
     *reinterpret_cast<Header*>(user - sizeof(Header)) = Header{headerSize, size};
     __atomic_add_fetch(&g_liveBytes, static_cast<std::int64_t>(size), __ATOMIC_RELAXED);
+    __atomic_add_fetch(&g_allocations, 1, __ATOMIC_RELAXED);
     return user;
 }
 
@@ -45,6 +47,7 @@ constexpr std::size_t kDefault = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 namespace bench {
 
 std::int64_t LiveHeapBytes() { return __atomic_load_n(&g_liveBytes, __ATOMIC_RELAXED); }
+std::int64_t Allocations() { return __atomic_load_n(&g_allocations, __ATOMIC_RELAXED); }
 
 }  // namespace bench
 

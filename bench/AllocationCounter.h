@@ -9,5 +9,7 @@ namespace bench {
 
 // Bytes asked of operator new by blocks not yet deleted.
 std::int64_t LiveHeapBytes();
+// Calls of operator new so far.
+std::int64_t Allocations();
 
 }  // namespace bench

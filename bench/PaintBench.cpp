@@ -4,11 +4,14 @@
 //   PaintDefault      600 x 400, default properties, the default planning
 //   PaintLarge        1920 x 1080, the large planning (Planning.h)
 //   Floor*            memset and memcpy of a surface of each size
+//
+// allocations counts the calls of operator new in one paint.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "Planning.h"
 
 namespace {
@@ -28,7 +31,10 @@ void PaintLarge(benchmark::State& state) {
     bench::FillLarge(*chart.ctrl);
     chart.Paint();
     state.counters["drawn_bars"] = chart.ctrl->m_tabPlagesTracees.GetSize();
+    const std::int64_t before = bench::Allocations();
     for (auto _ : state) chart.Paint();
+    state.counters["allocations"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(PaintLarge)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/DeviceContext.h"
@@ -55,7 +56,9 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
                                 nCount < 0 ? std::strlen(lpszString) : static_cast<size_t>(nCount));
     const Box r = dc->ToDevice(*lpRect);
     SizedFont& font = dc->RealFont();
-    const auto lines = duvo::gdi::LayoutText(font, text, nFormat, r.width());
+    // Kept from call to call: labels drawn one after another allocate nothing.
+    static thread_local std::vector<duvo::gdi::TextLine> lines;
+    duvo::gdi::LayoutText(font, text, nFormat, r.width(), lines);
     const i64 textHeight = static_cast<i64>(lines.size()) * font.height;
 
     if (nFormat & DT_CALCRECT) {
