@@ -14,76 +14,58 @@
 
 namespace {
 
-// One figure of a run: its real time per iteration in seconds, or a counter;
-// less another benchmark's time when minus is given; times scale.
+// One figure of a run: its real time per iteration in seconds, or a
+// counter; times scale.
 struct Figure {
     const char* benchmark;
     const char* counter = nullptr;
-    const char* minus = nullptr;
     double scale = 1;
 };
 
 enum class Kind { Target, Floor, Linear };
 
+struct Reference {
+    Kind kind;
+    double target = 0;       // Kind::Target: the reference itself
+    Figure figure{nullptr};  // Kind::Floor and Kind::Linear
+};
+
 struct Row {
     const char* label;
     const char* unit;
     Figure figure;
-    Kind kind;
-    double target = 0;          // Kind::Target: the reference itself
-    Figure reference{nullptr};  // Kind::Floor and Kind::Linear
+    Reference reference;
 };
 
 constexpr double kMs = 1e3;
 constexpr double kUs = 1e6;
 
-// Sizes of the fills: each larger case against ten times the one below it.
+Figure Time(const char* benchmark, double scale) { return {benchmark, nullptr, scale}; }
+Figure Counter(const char* benchmark, const char* counter) { return {benchmark, counter}; }
+Reference Target(double value) { return {Kind::Target, value}; }
+Reference Floor(Figure f) { return {Kind::Floor, 0, f}; }
+// Ten times the figure of a case ten times smaller: a ratio near 1 is linear.
+Reference Linear(const char* smaller, double scale) { return {Kind::Linear, 0, Time(smaller, 10 * scale)}; }
+
+// The fills of 1 000 bars against a tenth of the target for 10 000.
 const Row kRows[] = {
-    {"fill, range bars, 1 000", "ms", {"FillRangeBars/1000", nullptr, nullptr, kMs}, Kind::Target, 5},
-    {"fill, range bars, 10 000", "ms", {"FillRangeBars/10000", nullptr, nullptr, kMs}, Kind::Target, 50},
-    {"fill, range bars, 100 000",
-     "ms",
-     {"FillRangeBars/100000", nullptr, nullptr, kMs},
-     Kind::Linear,
-     0,
-     {"FillRangeBars/10000", nullptr, nullptr, 10 * kMs}},
-    {"fill, day bars of 5 entries, 1 000",
-     "ms",
-     {"FillDayBars/1000", nullptr, nullptr, kMs},
-     Kind::Target,
-     5},
-    {"fill, day bars of 5 entries, 10 000",
-     "ms",
-     {"FillDayBars/10000", nullptr, nullptr, kMs},
-     Kind::Target,
-     50},
-    {"fill, day bars of 5 entries, 100 000",
-     "ms",
-     {"FillDayBars/100000", nullptr, nullptr, kMs},
-     Kind::Linear,
-     0,
-     {"FillDayBars/10000", nullptr, nullptr, 10 * kMs}},
-    {"AddPlage per bar, 300 items",
-     "us",
-     {"AddPlagePerBar", nullptr, nullptr, kUs / 10000},
-     Kind::Target,
-     0.5},
-    {"memory per bar, short texts", "B", {"MemoryPerBar", "bytes_per_bar"}, Kind::Target, 400},
-    {"press hit test, 2 000 drawn bars",
-     "us",
-     {"PressOverDrawnBars", nullptr, "PressOverOneBar", kUs},
-     Kind::Target,
-     20},
-    {"PNG 1920 x 1080", "ms", {"WritePng1920x1080", nullptr, nullptr, kMs}, Kind::Target, 25},
-    // 1.5 times the size the default encoder gave (libpng's simplified
-    // writer, zlib level 6, adaptive filters): 53 663 bytes.
-    {"PNG 1920 x 1080, file size", "B", {"WritePng1920x1080", "file_bytes"}, Kind::Target, 1.5 * 53663},
-    {"full paint, large planning",
-     "ms",
-     {"PaintLarge", nullptr, nullptr, kMs},
-     Kind::Floor,
-     0,
-     {"FloorFillAndCopy/1920/1080", nullptr, nullptr, kMs}},
+    {"fill, range bars, 1 000", "ms", Time("FillRangeBars/1000", kMs), Target(5)},
+    {"fill, range bars, 10 000", "ms", Time("FillRangeBars/10000", kMs), Target(50)},
+    {"fill, range bars, 100 000", "ms", Time("FillRangeBars/100000", kMs),
+     Linear("FillRangeBars/10000", kMs)},
+    {"fill, day bars of 5 entries, 1 000", "ms", Time("FillDayBars/1000", kMs), Target(5)},
+    {"fill, day bars of 5 entries, 10 000", "ms", Time("FillDayBars/10000", kMs), Target(50)},
+    {"fill, day bars of 5 entries, 100 000", "ms", Time("FillDayBars/100000", kMs),
+     Linear("FillDayBars/10000", kMs)},
+    {"AddPlage per bar, 300 items", "us", Time("AddPlagePerBar", kUs / 10000), Target(0.5)},
+    {"memory per bar, short texts", "B", Counter("MemoryPerBar", "bytes_per_bar"), Target(400)},
+    {"press hit test, 2 000 drawn bars", "us", Counter("PressHitTest", "hit_test_us"), Target(20)},
+    {"PNG 1920 x 1080", "ms", Time("WritePng1920x1080", kMs), Target(25)},
+    // 1.5 times the size libpng's default writer gave (zlib level 6,
+    // adaptive filters): 53 663 bytes.
+    {"PNG 1920 x 1080, file size", "B", Counter("WritePng1920x1080", "file_bytes"), Target(1.5 * 53663)},
+    {"full paint, large planning", "ms", Time("PaintLarge", kMs),
+     Floor(Time("FloorFillAndCopy/1920/1080", kMs))},
 };
 
 struct Result {
@@ -113,15 +95,9 @@ public:
     }
 
     std::optional<double> Value(const Figure& f) const {
-        const std::optional<double> base = Raw(f.benchmark, f.counter);
-        if (!base) return std::nullopt;
-        double v = *base;
-        if (f.minus) {
-            const std::optional<double> less = Raw(f.minus, nullptr);
-            if (!less) return std::nullopt;
-            v -= *less;
-        }
-        return v * f.scale;
+        const std::optional<double> v = Raw(f.benchmark, f.counter);
+        if (!v) return std::nullopt;
+        return *v * f.scale;
     }
 
 private:
@@ -153,14 +129,15 @@ void PrintTable(const TableReporter& reporter) {
     std::printf("\n%-40s %14s %14s  %-7s %8s\n", "case", "figure", "reference", "kind", "ratio");
     for (const Row& row : kRows) {
         const std::optional<double> figure = reporter.Value(row.figure);
+        const Reference& ref = row.reference;
         const std::optional<double> reference =
-            row.kind == Kind::Target ? std::optional<double>(row.target) : reporter.Value(row.reference);
+            ref.kind == Kind::Target ? std::optional<double>(ref.target) : reporter.Value(ref.figure);
         char figureText[32] = "-", referenceText[32] = "-", ratioText[32] = "-";
         if (figure) std::snprintf(figureText, sizeof figureText, "%.3f %s", *figure, row.unit);
         if (reference) std::snprintf(referenceText, sizeof referenceText, "%.3f %s", *reference, row.unit);
         if (figure && reference && *reference > 0)
             std::snprintf(ratioText, sizeof ratioText, "%.2f", *figure / *reference);
-        std::printf("%-40s %14s %14s  %-7s %8s\n", row.label, figureText, referenceText, KindName(row.kind),
+        std::printf("%-40s %14s %14s  %-7s %8s\n", row.label, figureText, referenceText, KindName(ref.kind),
                     ratioText);
     }
 }

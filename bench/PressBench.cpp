@@ -2,18 +2,25 @@
 // window as the window system delivers it, each followed by its release:
 //
 //   PressOverDrawnBars   the drawn-bar list of the paint, about 2 000 bars
-//   PressOverOneBar      the same press with that list cut down to the bar
-//                        pressed
+//   PressHitTest         the same press, alternated with one on a second,
+//                        identical control whose list is cut down to the bar
+//                        pressed; hit_test_us is the mean difference of each
+//                        pair, the hit test over the rest of the drawn bars
+//                        (pairs keep the machine's drift out of it)
 //
-// Both press the same bar (selected by the first press, armed by every
-// later one); the table takes their difference as the hit test over the
-// rest of the drawn bars.
+// Both controls are pressed on the same bar, selected by the first press and
+// armed by every later one.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
 
 #include "Planning.h"
 #include "model/PlageTracker.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // The drawn bar nearest the middle of the list whose centre lies in the
 // grid on screen, as an index into the list.
@@ -30,30 +37,48 @@ int VisibleBarNearMiddle(const CDUVOCtrl& c, const CRect& client) {
     return 0;
 }
 
-void Press(benchmark::State& state, bool oneBar) {
-    bench::Chart chart(1920, 1080);
-    CDUVOCtrl& c = *chart.ctrl;
-    bench::FillLarge(c);
-    chart.Paint();
-    const int k = VisibleBarNearMiddle(c, CRect(0, 0, 1920, 1080));
-    const int pressed = c.m_tabPlagesTracees[k];
-    const CPoint point = c.m_tabPlages[pressed].pTracker->m_rect.CenterPoint();
-    state.counters["drawn_bars"] = c.m_tabPlagesTracees.GetSize();
-    if (oneBar) {
-        c.m_tabPlagesTracees.RemoveAll();
-        c.m_tabPlagesTracees.Add(pressed);
-    }
-    const LPARAM at = MAKELPARAM(point.x, point.y);
-    for (auto _ : state) {
-        c.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        c.SendMessage(WM_LBUTTONUP, 0, at);
-    }
-}
+// The large planning, painted, and the point of the bar pressed.
+struct PressedChart {
+    std::unique_ptr<bench::Chart> chart = std::make_unique<bench::Chart>(1920, 1080);
+    LPARAM at = 0;
+    int pressed = 0;
 
-void PressOverDrawnBars(benchmark::State& state) { Press(state, false); }
+    PressedChart() {
+        CDUVOCtrl& c = *chart->ctrl;
+        bench::FillLarge(c);
+        chart->Paint();
+        pressed = c.m_tabPlagesTracees[VisibleBarNearMiddle(c, CRect(0, 0, 1920, 1080))];
+        const CPoint point = c.m_tabPlages[pressed].pTracker->m_rect.CenterPoint();
+        at = MAKELPARAM(point.x, point.y);
+    }
+    void Press() {
+        chart->ctrl->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        chart->ctrl->SendMessage(WM_LBUTTONUP, 0, at);
+    }
+};
+
+void PressOverDrawnBars(benchmark::State& state) {
+    PressedChart all;
+    state.counters["drawn_bars"] = all.chart->ctrl->m_tabPlagesTracees.GetSize();
+    for (auto _ : state) all.Press();
+}
 BENCHMARK(PressOverDrawnBars)->Unit(benchmark::kMicrosecond);
 
-void PressOverOneBar(benchmark::State& state) { Press(state, true); }
-BENCHMARK(PressOverOneBar)->Unit(benchmark::kMicrosecond);
+void PressHitTest(benchmark::State& state) {
+    PressedChart all, one;
+    one.chart->ctrl->m_tabPlagesTracees.RemoveAll();
+    one.chart->ctrl->m_tabPlagesTracees.Add(one.pressed);
+    Clock::duration difference{};
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        all.Press();
+        const Clock::time_point t1 = Clock::now();
+        one.Press();
+        difference += (t1 - t0) - (Clock::now() - t1);
+    }
+    state.counters["hit_test_us"] = std::chrono::duration<double, std::micro>(difference).count() /
+                                    static_cast<double>(state.iterations());
+}
+BENCHMARK(PressHitTest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
