@@ -2,11 +2,16 @@
 // window as the window system delivers it, each followed by its release:
 //
 //   PressOverDrawnBars   the drawn-bar list of the paint, about 2 000 bars
-//   PressHitTest         the same press, alternated with one on a second,
+//   PressHitTest         the same press, paired with one on a second,
 //                        identical control whose list is cut down to the bar
-//                        pressed; hit_test_us is the mean difference of each
-//                        pair, the hit test over the rest of the drawn bars
-//                        (pairs keep the machine's drift out of it)
+//                        pressed: the mean difference of the pairs is the hit
+//                        test over the rest of the drawn bars (pairs keep the
+//                        machine's drift out of it). hit_test_us times each
+//                        press right after an untimed one on the same control,
+//                        as repeated presses run; hit_test_cold_us times
+//                        presses that alternate between the two controls,
+//                        each after the other's drawing went through the
+//                        caches
 //
 // Both controls are pressed on the same bar, selected by the first press and
 // armed by every later one.
@@ -68,16 +73,25 @@ void PressHitTest(benchmark::State& state) {
     PressedChart all, one;
     one.chart->ctrl->m_tabPlagesTracees.RemoveAll();
     one.chart->ctrl->m_tabPlagesTracees.Add(one.pressed);
-    Clock::duration difference{};
-    for (auto _ : state) {
+    const auto timed = [](PressedChart& c) {
         const Clock::time_point t0 = Clock::now();
+        c.Press();
+        return Clock::now() - t0;
+    };
+    Clock::duration warm{}, cold{};
+    for (auto _ : state) {
         all.Press();
-        const Clock::time_point t1 = Clock::now();
+        const Clock::duration allWarm = timed(all);
         one.Press();
-        difference += (t1 - t0) - (Clock::now() - t1);
+        warm += allWarm - timed(one);
+        const Clock::duration allCold = timed(all);
+        cold += allCold - timed(one);
     }
-    state.counters["hit_test_us"] = std::chrono::duration<double, std::micro>(difference).count() /
-                                    static_cast<double>(state.iterations());
+    const auto mean = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["hit_test_us"] = mean(warm);
+    state.counters["hit_test_cold_us"] = mean(cold);
 }
 BENCHMARK(PressHitTest)->Unit(benchmark::kMicrosecond);
 

@@ -204,7 +204,6 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
         if (!m_tabPlages.IsValidIndex(index)) continue;
         const CPlage& plage = m_tabPlages.GetAt(index);
         if (!plage.pTracker) continue;
-        m_nIndexPlage = index;
         derniere = index;
         const bool touchee = plage.pTracker->HitTest(point) != CRectTracker::hitNothing;
         copiee = touchee || plage.Selectionnee;
@@ -231,6 +230,7 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
             m_tabPlages.SetAt(index, m_plageCourante);
         }
     }
+    if (derniere >= 0) m_nIndexPlage = derniere;
     if (derniere >= 0 && !copiee) m_plageCourante = m_tabPlages.GetAt(derniere);
 
     TraceItem();
