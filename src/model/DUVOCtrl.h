@@ -200,11 +200,12 @@ public:
     // ---- Positions by id (model/IndexParId.h), exact under every change of
     // the collections above; they answer the lookups with the tie-breaks of
     // a scan in order.
-    IndexParId<CPlage, &CPlage::IdPlage> m_indexPlages{
-        m_tabPlages};                                            // first bar: AddJour, ModifPlage, GetPlage
-    IndexParId<CItem, &CItem::IdItem> m_indexItems{m_tabItems};  // last item: AddPlage
-    IndexParId<int, std::identity{}> m_indexTracees{
-        m_tabPlagesTracees};  // first listing of a bar: DeletePlage
+    // The first bar carrying an IdPlage: AddJour, ModifPlage, GetPlage.
+    IndexParId<CPlage, &CPlage::IdPlage> m_indexPlages{m_tabPlages};
+    // The last item carrying an IdItem: AddPlage.
+    IndexParId<CItem, &CItem::IdItem> m_indexItems{m_tabItems};
+    // The first listing of a bar in the drawn-bar list: DeletePlage.
+    IndexParId<int, std::identity{}> m_indexTracees{m_tabPlagesTracees};
 
     // ---- Bar creation with the pointer: the values CreatePlage stored.
     bool m_bCreationPlage = false;    // armed by CreatePlage

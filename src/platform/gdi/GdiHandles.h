@@ -16,10 +16,11 @@ class FontObject;
 class BitmapObject;
 }  // namespace duvo::gdi
 
-struct HDC__;
-struct HGDIOBJ__;
-using HDC = HDC__*;
-using HGDIOBJ = HGDIOBJ__*;
+// Never defined: the handle types are pointers to them only to be distinct.
+struct DeviceContextHandle;
+struct GdiObjectHandle;
+using HDC = DeviceContextHandle*;
+using HGDIOBJ = GdiObjectHandle*;
 using HPEN = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;

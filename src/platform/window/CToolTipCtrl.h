@@ -161,7 +161,7 @@ private:
     std::optional<Key> m_pending;  // the tool the delay runs for
     std::optional<Key> m_shown;    // the tool whose tip shows
     CString m_shownText;
-    CPoint m_pointer;      // the pointer at the last relayed move, owner client coordinates
-    CPoint m_pointerForm;  // the same in form coordinates
+    CPoint m_pointer{0, 0};      // the pointer at the last relayed move, owner client coordinates
+    CPoint m_pointerForm{0, 0};  // the same in form coordinates
     std::shared_ptr<CFont> m_font;
 };
