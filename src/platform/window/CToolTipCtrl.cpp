@@ -46,7 +46,8 @@ BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
 }
 
 BOOL CToolTipCtrl::AddTool(Owner owner, const char* text, const RECT* rect, UINT id) {
-    if (m_slots.size() >= kNone) return FALSE;
+    // A slot names its owner in 30 bits.
+    if (m_slots.size() >= kNone || (FindOwner(owner) == kNone && m_owners.size() >= (1u << 30))) return FALSE;
     const auto slot = static_cast<std::uint32_t>(m_slots.size());
     if (m_slots.size() == m_slots.capacity())
         m_slots.reserve(m_slots.size() + std::max<size_t>(4, m_slots.size() / 8));
