@@ -1,89 +1,26 @@
 // Full paints of the chart through its window, beside the floor of filling
 // and copying a surface of the same size.
 //
-//   PaintDefault      600 x 400, default properties, 12 items and 30 bars
-//   PaintLarge        1920 x 1080, 62 days, 300 items in 20 groups,
-//                     20 000 bars (range and day bars) of which about 2 000
-//                     fall in the displayed days
+//   PaintDefault      600 x 400, default properties, the default planning
+//   PaintLarge        1920 x 1080, the large planning (Planning.h)
 //   Floor*            memset and memcpy of a surface of each size
+//
+// allocations counts the calls of operator new in one paint.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
-#include "calendar/DateJulienne.h"
-#include "model/DUVOCtrl.h"
-#include "platform/window/Form.h"
-#include "platform/window/HeadlessDisplay.h"
-#include "platform/window/WindowSystem.h"
+#include "AllocationCounter.h"
+#include "Planning.h"
 
 namespace {
 
-CString DateText(int dayOffset) {
-    CDateJulienne d(2005, 2, 20);
-    d.AddJours(dayOffset);
-    return d.Format("%Y%m%d");
-}
-
-// A control on a form of the given size, painted once so that the layout and
-// the visible-row count are in place.
-struct Chart {
-    duvo::window::HeadlessDisplay display;
-    duvo::window::WindowSystem system{display};
-    std::unique_ptr<duvo::window::Form> form;
-    std::unique_ptr<CDUVOCtrl> ctrl;
-
-    Chart(int cx, int cy) {
-        form = std::make_unique<duvo::window::Form>(system, cx, cy);
-        ctrl = std::make_unique<CDUVOCtrl>();
-        ctrl->CreateControlWindow(form.get(), CRect(0, 0, cx, cy));
-    }
-    ~Chart() {
-        ctrl.reset();
-        form.reset();
-    }
-    void Paint() {
-        ctrl->InvalidateControl();
-        form->PaintNow();
-    }
-};
-
-void FillDefault(CDUVOCtrl& c) {
-    for (int i = 1; i <= 12; ++i) c.AddItem(i, "Item", "", 0xE0E0E0, 0xFFFFFF, 0x808080, 0);
-    c.iniAfficheGroupe = FALSE;
-    for (int b = 0; b < 30; ++b) {
-        c.AddPlage(b + 1, b + 1, "Bar", "Tip", 0x8B4513, 0, 1 + b % 12, DateText(b % 18),
-                   DateText(b % 18 + 2));
-    }
-}
-
-// 20 groups of 15 items; bars spread over 620 days so that one in ten falls in
-// the 62 days shown; one bar in four is a day bar with two entries.
-void FillLarge(CDUVOCtrl& c) {
-    c.iniNbJours = 62;
-    c.OniniNbJoursChanged();
-    for (int g = 1; g <= 20; ++g) {
-        c.AddGroupe(g, "Groupe", "", 0xC0C0C0, 0xFFFFFF, 0x404040);
-        for (int i = 0; i < 15; ++i)
-            c.AddItem((g - 1) * 15 + i + 1, "Item", "", 0xE0E0E0, 0xFFFFFF, 0x808080, g);
-    }
-    for (int b = 0; b < 20000; ++b) {
-        const int start = (b * 31) % 620;
-        const int item = 1 + b % 300;
-        if (b % 4 == 3) {
-            c.AddPlage(b + 1, b + 1, "Jours", "Tip", 0x2E8B57, 0, item, "", "");
-            c.AddJour(b + 1, DateText(start), "08:00", "12:00");
-            c.AddJour(b + 1, DateText(start + 1), "", "");
-        } else {
-            c.AddPlage(b + 1, b + 1, "Plage", "Tip", 0x8B4513, 0, item, DateText(start), DateText(start + 3));
-        }
-    }
-}
+using bench::Chart;
 
 void PaintDefault(benchmark::State& state) {
     Chart chart(600, 400);
-    FillDefault(*chart.ctrl);
+    bench::FillDefault(*chart.ctrl);
     chart.Paint();
     for (auto _ : state) chart.Paint();
 }
@@ -91,10 +28,13 @@ BENCHMARK(PaintDefault)->Unit(benchmark::kMillisecond);
 
 void PaintLarge(benchmark::State& state) {
     Chart chart(1920, 1080);
-    FillLarge(*chart.ctrl);
+    bench::FillLarge(*chart.ctrl);
     chart.Paint();
     state.counters["drawn_bars"] = chart.ctrl->m_tabPlagesTracees.GetSize();
+    const std::int64_t before = bench::Allocations();
     for (auto _ : state) chart.Paint();
+    state.counters["allocations"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(PaintLarge)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
-  libpng-dev zlib1g-dev libcairo2-dev libcups2-dev libsdl2-dev liblua5.4-dev
+  libpng-dev libdeflate-dev zlib1g-dev libcairo2-dev libcups2-dev libsdl2-dev liblua5.4-dev
   cups poppler-utils
   locales xvfb
 )

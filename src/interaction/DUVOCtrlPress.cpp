@@ -163,20 +163,31 @@ void CDUVOCtrl::PresseCreation(CPoint point) {
 // Every drawn bar under the point is processed, so overlapping bars are all
 // selected; the last one hit in list order becomes the active bar. Entries of
 // the list that designate no bar, and bars without a tracker, are skipped.
+//
+// A bar neither hit nor selected is left as it is, so it is tested where it
+// lies, without a copy; only the bars that change are copied into the
+// working copy. The working copy and m_nIndexPlage are left where a copy of
+// every listed bar would have left them: at the last one.
 void CDUVOCtrl::PresseSelection(CPoint point) {
     g_bCreation = false;
     if (!iniSelectionPlage || m_tabPlagesTracees.GetSize() == 0) return;
 
     const ContexteAspects contexte(*this);
     bool trouve = false;
+    int derniere = -1;    // the last listed bar
+    bool copiee = false;  // m_plageCourante holds it
     for (int k = 0; k < m_tabPlagesTracees.GetSize(); ++k) {
-        const int index = m_tabPlagesTracees[k];
-        if (!m_tabPlages.IsValidIndex(index) || !m_tabPlages[index].pTracker) continue;
-        m_nIndexPlage = index;
-        m_plageCourante = m_tabPlages[index];
-        CPlageTracker& tracker = *m_plageCourante.pTracker;
-        const bool touchee = tracker.HitTest(point) != CRectTracker::hitNothing;
+        const int index = m_tabPlagesTracees.GetAt(k);
+        if (!m_tabPlages.IsValidIndex(index)) continue;
+        const CPlage& plage = m_tabPlages.GetAt(index);
+        if (!plage.pTracker) continue;
+        derniere = index;
+        const bool touchee = plage.pTracker->HitTest(point) != CRectTracker::hitNothing;
+        copiee = touchee || plage.Selectionnee;
+        if (!copiee) continue;
 
+        m_plageCourante = plage;
+        CPlageTracker& tracker = *m_plageCourante.pTracker;
         if (touchee && m_plageCourante.Selectionnee && !iniPlageFixe) {
             // Armed: nothing drawn, the bar not written back.
             m_bPlageActive = true;
@@ -190,12 +201,14 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
             m_nPlageActive = index;
             trouve = true;
             m_tabPlages.SetAt(index, m_plageCourante);
-        } else if (m_plageCourante.Selectionnee) {
+        } else {
             if (m_pDC) TraceAspect(*m_pDC, m_plageCourante, BarLook::Aspect::NonSelectionne, iniPlageFixe);
             m_plageCourante.Selectionnee = false;
             m_tabPlages.SetAt(index, m_plageCourante);
         }
     }
+    if (derniere >= 0) m_nIndexPlage = derniere;
+    if (derniere >= 0 && !copiee) m_plageCourante = m_tabPlages.GetAt(derniere);
 
     TraceItem();
     if (!trouve) {

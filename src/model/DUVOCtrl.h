@@ -66,6 +66,7 @@
 // drawing passes and input handlers work on the collections in place.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -73,6 +74,7 @@
 #include "calendar/DateJulienne.h"
 #include "model/DUVOIds.h"
 #include "model/Groupe.h"
+#include "model/IndexParId.h"
 #include "model/Item.h"
 #include "model/Jour.h"
 #include "model/Plage.h"
@@ -196,6 +198,10 @@ public:
     void VideGroupe();
     void VidePlage();
     void ImgAddPlage();
+    // The index of the first bar carrying IdPlage, or -1. The working copy is
+    // left as a scan in array order leaves it: holding that bar, or the last
+    // bar when none carries the id.
+    int TrouvePlage(LONG IdPlage);
 
     // ---- Query and export (DUVOCtrlExport.cpp).
     // Writes IdPlage, IdItem, CouleurFond and CouleurBordure of the first bar
@@ -267,6 +273,16 @@ public:
     CArray<CItem> m_tabItems;
     CArray<CPlage> m_tabPlages;
     CArray<int> m_tabPlagesTracees;  // indices into m_tabPlages drawn by the last bar pass
+
+    // ---- Positions by id (model/IndexParId.h), exact under every change of
+    // the collections above; they answer the lookups with the tie-breaks of
+    // a scan in order.
+    // The first bar carrying an IdPlage: AddJour, ModifPlage, GetPlage.
+    IndexParId<CPlage, &CPlage::IdPlage> m_indexPlages{m_tabPlages};
+    // The last item carrying an IdItem: AddPlage.
+    IndexParId<CItem, &CItem::IdItem> m_indexItems{m_tabItems};
+    // The first listing of a bar in the drawn-bar list: DeletePlage.
+    IndexParId<int, std::identity{}> m_indexTracees{m_tabPlagesTracees};
 
     // ---- Bar creation with the pointer: the values CreatePlage stored.
     bool m_bCreationPlage = false;    // armed by CreatePlage

@@ -14,14 +14,7 @@ bool EstValeurConservee(const CString& texte) { return texte.bytes() == "-1"; }
 // new LibInfoBulle is what Save reports.
 void CDUVOCtrl::ModifPlage(LONG IdPlage, CString LibPlage, CString LibInfoBulle, LONG CouleurFond,
                            LONG CouleurBordure, CString DateDebut, CString DateFin) {
-    int index = -1;
-    for (int i = 0; i < m_tabPlages.GetSize(); ++i) {
-        m_plageCourante = m_tabPlages[i];
-        if (m_plageCourante.IdPlage == IdPlage) {
-            index = i;
-            break;
-        }
-    }
+    const int index = TrouvePlage(IdPlage);
     if (index < 0) return;
 
     if (!EstValeurConservee(LibPlage)) m_plageCourante.LibPlage = LibPlage;
@@ -43,34 +36,49 @@ void CDUVOCtrl::ModifPlage(LONG IdPlage, CString LibPlage, CString LibInfoBulle,
 // removed bar's entries dropped, so that the list keeps naming the bars that
 // were drawn until the next pass rebuilds it: without that, a second call
 // before the repaint, or a press, would reach bars that were never drawn.
+//
+// The bar is the one carrying IdPlage that comes first in the list; with
+// none, the working copy and m_nIndexPlage are left at the last entry that
+// designates a bar, as a scan of the list leaves them.
 void CDUVOCtrl::DeletePlage(LONG IdPlage) {
-    for (int k = 0; k < m_tabPlagesTracees.GetSize(); ++k) {
-        const int index = m_tabPlagesTracees[k];
-        if (!m_tabPlages.IsValidIndex(index)) continue;
-        m_nIndexPlage = index;
-        m_plageCourante = m_tabPlages[index];
-        if (m_plageCourante.IdPlage != IdPlage) continue;
-
-        if (m_plageCourante.pJours) m_plageCourante.pJours->RemoveAll();
-        // The working copy lets go of tracker and day list; removing the
-        // element releases them.
-        m_plageCourante.pTracker.reset();
-        m_plageCourante.pJours.reset();
-        m_infoBulle.DelTool(this, static_cast<UINT>(m_plageCourante.IdInfoBulle));
-        m_tabPlages.RemoveAt(index);
-        m_tabPlages.FreeExtra();
-
-        for (int j = m_tabPlagesTracees.GetSize() - 1; j >= 0; --j) {
-            const int entree = m_tabPlagesTracees[j];
-            if (entree == index) {
-                m_tabPlagesTracees.RemoveAt(j);
-            } else if (entree > index) {
-                m_tabPlagesTracees.SetAt(j, entree - 1);
-            }
+    int rang = -1;
+    m_indexPlages.PourChaque(IdPlage, [&](int position) {
+        const int r = m_indexTracees.Premier(position);
+        if (r >= 0 && (rang < 0 || r < rang)) rang = r;
+    });
+    if (rang < 0) {
+        for (int k = m_tabPlagesTracees.GetSize() - 1; k >= 0; --k) {
+            const int index = m_tabPlagesTracees.GetAt(k);
+            if (!m_tabPlages.IsValidIndex(index)) continue;
+            m_nIndexPlage = index;
+            m_plageCourante = m_tabPlages.GetAt(index);
+            break;
         }
-
-        m_nPlageActive = -1;
-        Refresh();
         return;
     }
+
+    const int index = m_tabPlagesTracees.GetAt(rang);
+    m_nIndexPlage = index;
+    m_plageCourante = m_tabPlages.GetAt(index);
+
+    if (m_plageCourante.pJours) m_plageCourante.pJours->RemoveAll();
+    // The working copy lets go of tracker and day list; removing the element
+    // releases them.
+    m_plageCourante.pTracker.reset();
+    m_plageCourante.pJours.reset();
+    m_infoBulle.DelTool(this, static_cast<UINT>(m_plageCourante.IdInfoBulle));
+    m_tabPlages.RemoveAt(index);
+    m_tabPlages.FreeExtra();
+
+    for (int j = m_tabPlagesTracees.GetSize() - 1; j >= 0; --j) {
+        const int entree = m_tabPlagesTracees.GetAt(j);
+        if (entree == index) {
+            m_tabPlagesTracees.RemoveAt(j);
+        } else if (entree > index) {
+            m_tabPlagesTracees.SetAt(j, entree - 1);
+        }
+    }
+
+    m_nPlageActive = -1;
+    Refresh();
 }

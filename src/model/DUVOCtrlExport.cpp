@@ -26,17 +26,12 @@ const void* IdentiteDe(const CPlage& plage) {
 // written when it holds the whole 16-byte layout, so a wrong argument can
 // never be overwritten past its end.
 BOOL CDUVOCtrl::GetPlage(LONG IdPlage, std::span<BYTE> block) {
-    for (int i = 0; i < m_tabPlages.GetSize(); ++i) {
-        m_plageCourante = m_tabPlages[i];
-        if (m_plageCourante.IdPlage != IdPlage) continue;
-        if (block.size() < kTailleBlocPlage) return FALSE;
-        EcritEntier32(block, 0, m_plageCourante.IdPlage);
-        EcritEntier32(block, 4, m_plageCourante.IdItem);
-        EcritEntier32(block, 8, static_cast<LONG>(m_plageCourante.CouleurFond));
-        EcritEntier32(block, 12, static_cast<LONG>(m_plageCourante.CouleurBordure));
-        return TRUE;
-    }
-    return FALSE;
+    if (TrouvePlage(IdPlage) < 0 || block.size() < kTailleBlocPlage) return FALSE;
+    EcritEntier32(block, 0, m_plageCourante.IdPlage);
+    EcritEntier32(block, 4, m_plageCourante.IdItem);
+    EcritEntier32(block, 8, static_cast<LONG>(m_plageCourante.CouleurFond));
+    EcritEntier32(block, 12, static_cast<LONG>(m_plageCourante.CouleurBordure));
+    return TRUE;
 }
 
 // The host's handler runs inside FireSave and may add, change, delete or

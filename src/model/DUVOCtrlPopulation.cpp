@@ -84,12 +84,10 @@ void CDUVOCtrl::AddPlage(LONG NumPlage, LONG IdPlage, CString LibPlage, CString 
 
     m_plageCourante.pJours = std::make_shared<CArray<CJour>>();
 
-    // The last item carrying the id wins.
-    m_plageCourante.IndexItem = -1;
-    for (int i = 0; i < m_tabItems.GetSize(); ++i) {
-        m_itemCourant = m_tabItems[i];
-        if (m_itemCourant.IdItem == m_plageCourante.IdItem) m_plageCourante.IndexItem = i;
-    }
+    // The last item carrying the id wins; the working copy is left holding
+    // the last item, as a scan of the items leaves it.
+    m_plageCourante.IndexItem = m_indexItems.Dernier(m_plageCourante.IdItem);
+    if (m_tabItems.GetSize() > 0) m_itemCourant = m_tabItems.GetAt(m_tabItems.GetSize() - 1);
 
     // The tool's rectangle is given by each bar pass.
     m_infoBulle.AddTool(this, m_plageCourante.LibInfoBulle, &vide,
@@ -119,13 +117,15 @@ void CDUVOCtrl::AddJour(LONG IdPlage, CString DatePlage, CString HeureDebut, CSt
     m_jourCourant.MinutesDebut = MinutesDepuisMinuit(m_jourCourant.HeureDebut);
     m_jourCourant.MinutesFin = MinutesDepuisMinuit(m_jourCourant.HeureFin);
 
-    for (int i = 0; i < m_tabPlages.GetSize(); ++i) {
-        m_plageCourante = m_tabPlages[i];
-        if (m_plageCourante.IdPlage != IdPlage) continue;
-        // The copy shares the bar's own day list.
-        if (m_plageCourante.pJours) m_plageCourante.pJours->Add(m_jourCourant);
-        return;
-    }
+    // The working copy shares the bar's own day list.
+    if (TrouvePlage(IdPlage) >= 0 && m_plageCourante.pJours) m_plageCourante.pJours->Add(m_jourCourant);
+}
+
+int CDUVOCtrl::TrouvePlage(LONG IdPlage) {
+    const int index = m_indexPlages.Premier(IdPlage);
+    const int copiee = index >= 0 ? index : m_tabPlages.GetSize() - 1;
+    if (copiee >= 0) m_plageCourante = m_tabPlages.GetAt(copiee);
+    return index;
 }
 
 // Bars keep their IndexItem, which designates whatever item later takes
@@ -148,11 +148,11 @@ void CDUVOCtrl::VideGroupe() {
 // hold designates a bar that is gone, and a bar added afterwards would take
 // its place in them, to be hit, dragged or deleted before any pass drew it.
 void CDUVOCtrl::VidePlage() {
-    for (int i = 0; i < m_tabPlages.GetSize(); ++i) {
-        m_plageCourante = m_tabPlages[i];
-        m_infoBulle.DelTool(this, static_cast<UINT>(m_plageCourante.IdInfoBulle));
-    }
-    // The working copy must not keep the last bar's tracker and day list alive.
+    for (int i = 0; i < m_tabPlages.GetSize(); ++i)
+        m_infoBulle.DelTool(this, static_cast<UINT>(m_tabPlages.GetAt(i).IdInfoBulle));
+    // The working copy is left holding the last bar, as a scan leaves it, but
+    // must not keep its tracker and day list alive.
+    if (m_tabPlages.GetSize() > 0) m_plageCourante = m_tabPlages.GetAt(m_tabPlages.GetSize() - 1);
     m_plageCourante.pTracker.reset();
     m_plageCourante.pJours.reset();
     m_tabPlages.RemoveAll();

@@ -14,16 +14,21 @@
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "platform/window/ToolHint.h"
 
 class CPlageTracker;
 
 class CPlage {
 public:
-    int NumPlage = 0;      // the host's number; a bar created with the pointer gets m_nNbPlages + 1
-    int IdPlage = 0;       // the key of every bar lookup, not necessarily unique
-    int IdItem = 0;        // id of the item (row) the bar belongs to
-    int Ligne = 0;         // display row of the bar's item, copied at each bar pass
-    int IndexItem = 0;     // index in m_tabItems of the bar's item; -1 when none matched at AddPlage
+    int NumPlage = 0;   // the host's number; a bar created with the pointer gets m_nNbPlages + 1
+    int IdPlage = 0;    // the key of every bar lookup, not necessarily unique
+    int IdItem = 0;     // id of the item (row) the bar belongs to
+    int Ligne = 0;      // display row of the bar's item, copied at each bar pass
+    int IndexItem = 0;  // index in m_tabItems of the bar's item; -1 when none matched at AddPlage
+    // Where the tooltip control keeps the bar's tool, for the bar pass to
+    // reach it at every paint; a hint only (platform/window/ToolHint.h).
+    // Here, it fills the room before the strings.
+    ToolHint OutilInfoBulle = kNoToolHint;
     CString LibPlage;      // label drawn inside the bar
     CString LibInfoBulle;  // tooltip text
     CString DateDebut;     // first day, YYYYMMDD

@@ -129,7 +129,7 @@ void TraceUnePlage(const Passe& passe) {
         // drawn, so that no old rectangle of it is hit or shows a tip.
         const CRect vide;
         if (tracker) tracker->m_rect = vide;
-        if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b.IdInfoBulle, vide);
+        if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b, vide);
         return;
     }
 
@@ -137,7 +137,7 @@ void TraceUnePlage(const Passe& passe) {
     const RectPixels R = g.RectPlage(g.IndexJour(*premier), g.IndexJour(*dernier), b.Ligne);
 
     if (tracker) tracker->m_nHandleSize = kTaillePoignee;
-    if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b.IdInfoBulle, R.EnCRect());
+    if (passe.e.poseRectInfoBulle) passe.e.poseRectInfoBulle(b, R.EnCRect());
 
     // The fill inside R's edge pixels; the tracker's outline, which lies one
     // pixel outside its rectangle, on R's edge pixels; the label from 2

@@ -28,8 +28,9 @@ struct EntreesPlages {
     CString premierJour;        // iniPremierJour: its first eight characters are what bar dates compare with
     LONG nNbJours = 1;          // N: the day after the range is P0 + N
     CFont* pPolicePlage = nullptr;  // m_fontPlage, for the labels
-    // Gives the tooltip tool idInfoBulle its rectangle (client coordinates).
-    std::function<void(int idInfoBulle, const CRect& rect)> poseRectInfoBulle;
+    // Gives the bar's tooltip tool (its IdInfoBulle) its rectangle (client
+    // coordinates); may keep in the bar where the tool is.
+    std::function<void(CPlage& plage, const CRect& rect)> poseRectInfoBulle;
 };
 
 struct ModelePlages {

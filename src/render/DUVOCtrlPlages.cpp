@@ -23,8 +23,8 @@ void CDUVOCtrl::TracePlage() {
     plages.premierJour = iniPremierJour;
     plages.nNbJours = iniNbJours;
     plages.pPolicePlage = &m_fontPlage;
-    plages.poseRectInfoBulle = [this](int idInfoBulle, const CRect& rect) {
-        m_infoBulle.SetToolRect(this, static_cast<UINT>(idInfoBulle), &rect);
+    plages.poseRectInfoBulle = [this](CPlage& plage, const CRect& rect) {
+        m_infoBulle.SetToolRect(this, static_cast<UINT>(plage.IdInfoBulle), &rect, plage.OutilInfoBulle);
     };
     ModelePlages modele{m_tabPlages,   m_tabItems,    m_tabPlagesTracees, m_plageCourante,
                         m_itemCourant, m_jourCourant, m_nIndexPlage};

@@ -298,6 +298,26 @@ TEST(DrawText, PrefixesUnderlineUnlessNoPrefix) {
     EXPECT_GT(Count(*a.surface, kBlack), Count(*b.surface, kBlack));
 }
 
+// DrawText keeps its lines from call to call; what an earlier text left
+// there (more lines, longer ones, underlined letters) never shows in a later
+// one, which draws as on a fresh context.
+TEST(DrawText, DrawsEachTextAsIfItWereTheFirst) {
+    const auto draw = [](Canvas& c, const char* text, UINT format) {
+        CRect r(0, 0, 200, 60);
+        c.dc->SetBkMode(TRANSPARENT);
+        c.dc->DrawText(text, -1, &r, format);
+    };
+    Canvas fresh;
+    draw(fresh, "Cong\xE9s", DT_SINGLELINE | DT_NOPREFIX);
+    Canvas after;
+    draw(after, "&Premi\xE8re ligne bien plus longue\r\n&deuxi\xE8me\ntroisi\xE8me", DT_WORDBREAK);
+    after.dc->FillSolidRect(0, 0, 200, 60, kWhite);
+    draw(after, "Cong\xE9s", DT_SINGLELINE | DT_NOPREFIX);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(after.surface->row(y)[x], fresh.surface->row(y)[x]) << x << "," << y;
+}
+
 TEST(TextOut, PaintsTheCellInOpaqueModeOnly) {
     for (int mode : {OPAQUE, TRANSPARENT}) {
         SCOPED_TRACE(mode);

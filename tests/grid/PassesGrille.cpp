@@ -87,7 +87,9 @@ void PassesGrille::TracePlages(CDC& dc) {
     e.premierJour = premierJour;
     e.nNbJours = nNbJours;
     e.pPolicePlage = &police;
-    e.poseRectInfoBulle = [this](int id, const CRect& rect) { infoBulles.emplace_back(id, rect); };
+    e.poseRectInfoBulle = [this](CPlage& plage, const CRect& rect) {
+        infoBulles.emplace_back(plage.IdInfoBulle, rect);
+    };
     ModelePlages m{plages, items, tracees, plageCourante, itemCourant, jourCourant, indexPlage};
     ::TracePlages(dc, e, m);
 }

@@ -32,7 +32,7 @@ struct Controle : duvo::test::Planning {
         ctrl.m_tabItems.ElementAt(1).Ligne = 2;
     }
 
-    const CRect& Outil(int id) const { return ctrl.m_infoBulle.FindTool(&ctrl, static_cast<UINT>(id))->rect; }
+    CRect Outil(int id) const { return ctrl.m_infoBulle.FindTool(&ctrl, static_cast<UINT>(id))->rect; }
 };
 
 }  // namespace

@@ -76,6 +76,37 @@ TEST(CDUVOCtrlPress, OverlappingBarsAreAllSelectedTheLastBecomesActive) {
     EXPECT_EQ(p.ctrl.m_nPlageActive, 1);
 }
 
+// Whatever the press hits, it leaves the working copy holding the last
+// listed bar as the pass over the list left it, and m_nIndexPlage its index.
+// (Sent straight to the window: a hand's press also moves the pointer, and
+// the pointer shape then copies the active bar.)
+TEST(CDUVOCtrlPress, LeavesTheWorkingCopyAtTheLastListedBar) {
+    struct Row {
+        const char* note;
+        CPoint point;
+        bool lastSelected;
+    };
+    const Row rows[] = {
+        {"a bar before the last", DansBarre(2, 4, 2), false},
+        {"the last bar", DansBarre(9, 10, 1), true},
+        {"no bar", CPoint(400, 300), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        Planning p;
+        p.AjoutePlage(501, 20, "20050222", "20050224", kVert);
+        p.AjoutePlage(502, 30, "20050301", "20050303", kBleu);
+        p.AjoutePlage(503, 10, "20050301", "20050302", kRouge);
+        p.Peint();
+        p.ctrl.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(row.point.x, row.point.y));
+        EXPECT_EQ(p.ctrl.m_nIndexPlage, 2);
+        EXPECT_EQ(p.ctrl.m_plageCourante.IdPlage, 503);
+        EXPECT_EQ(p.ctrl.m_plageCourante.pTracker, p.Plage(2).pTracker);
+        EXPECT_EQ(p.ctrl.m_plageCourante.Selectionnee, row.lastSelected);
+        EXPECT_EQ(p.Plage(2).Selectionnee, row.lastSelected);
+    }
+}
+
 // A press outside the grid hits a bar like anywhere else: only the trackers'
 // rectangles count. Its look is not drawn over the header.
 TEST(CDUVOCtrlPress, BarAboveTheGridIsHitInTheHeader) {

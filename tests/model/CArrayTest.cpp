@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +74,67 @@ TEST(CArray, FreeExtraTrimsTheStorageToTheSize) {
     a.FreeExtra();
     EXPECT_EQ(a.GetAllocSize(), 10);
     EXPECT_EQ(Contents(a), (std::vector<int>{0, 10, 320, 330, 340, 350, 360, 370, 380, 390}));
+}
+
+TEST(CArray, AddTakesAnElementOfItsOwnWhileTheStorageMoves) {
+    CArray<std::string> a;
+    a.Add("a text longer than any short-string buffer");
+    for (int i = 0; i < 100; ++i) a.Add(a.GetAt(i));
+    for (int i = 0; i < a.GetSize(); ++i) ASSERT_EQ(a[i], "a text longer than any short-string buffer") << i;
+}
+
+TEST(CArray, CopiesAreIndependentAndMovesEmptyTheSource) {
+    CArray<std::string> a;
+    for (const char* t : {"un", "deux", "trois"}) a.Add(t);
+    CArray<std::string> copy(a);
+    copy.SetAt(0, "changed");
+    EXPECT_EQ(a[0], "un");
+    EXPECT_EQ(copy.GetAllocSize(), 3) << "a copy holds room for its elements only";
+    CArray<std::string> moved(std::move(copy));
+    EXPECT_EQ(copy.GetSize(), 0);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_EQ(moved[0], "changed");
+    moved = a;
+    EXPECT_EQ(moved[2], "trois");
+    a = std::move(moved);
+    EXPECT_EQ(a.GetSize(), 3);
+}
+
+TEST(CArray, GrowsByAnEighthOfItsSize) {
+    CArray<int> a;
+    for (int i = 0; i < 100000; ++i) {
+        a.Add(i);
+        ASSERT_LE(a.GetAllocSize(), a.GetSize() + std::max(4, a.GetSize() / 8)) << i;
+    }
+}
+
+TEST(CArray, FirstChangedIsTheLowestIndexWrittenSinceMarkSeen) {
+    struct Row {
+        const char* note;
+        std::function<void(CArray<int>&)> write;
+        int expected;
+    };
+    const Row rows[] = {
+        {"nothing", [](CArray<int>&) {}, CArray<int>::kUnchanged},
+        {"Add", [](CArray<int>& a) { a.Add(1); }, 5},
+        {"SetAt", [](CArray<int>& a) { a.SetAt(3, 1); }, 3},
+        {"SetAt outside", [](CArray<int>& a) { a.SetAt(7, 1); }, CArray<int>::kUnchanged},
+        {"RemoveAt", [](CArray<int>& a) { a.RemoveAt(2); }, 2},
+        {"RemoveAt refused", [](CArray<int>& a) { a.RemoveAt(4, 2); }, CArray<int>::kUnchanged},
+        {"RemoveAll", [](CArray<int>& a) { a.RemoveAll(); }, 0},
+        {"ElementAt", [](CArray<int>& a) { a.ElementAt(4); }, 4},
+        {"mutable operator[]", [](CArray<int>& a) { a[1]; }, 1},
+        {"the lower of two", [](CArray<int>& a) { a.SetAt(4, 0), a.SetAt(2, 0), a.SetAt(3, 0); }, 2},
+        {"const reads", [](CArray<int>& a) { std::as_const(a)[1], a.GetAt(2); }, CArray<int>::kUnchanged},
+        {"assigned", [](CArray<int>& a) { a = Numbers(5); }, 0},
+        {"FreeExtra", [](CArray<int>& a) { a.FreeExtra(); }, CArray<int>::kUnchanged},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        CArray<int> a = Numbers(5);
+        a.MarkSeen();
+        row.write(a);
+        EXPECT_EQ(a.FirstChanged(), row.expected);
+    }
 }
 
 TEST(CArray, SetAtOutsideTheArrayChangesNothing) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
+#include <random>
+#include <vector>
 
 #include "platform/window/CScrollBar.h"
 #include "platform/window/CToolTipCtrl.h"
@@ -15,7 +18,7 @@ TEST(CToolTipCtrl, ToolsAreFoundByOwnerAndId) {
     tips.AddTool(&window, "same id again", &rect, 7);
 
     ASSERT_EQ(tips.GetToolCount(), 3);
-    const CToolTipCtrl::Tool* tool = tips.FindTool(&window, 7);
+    const std::optional<CToolTipCtrl::Tool> tool = tips.FindTool(&window, 7);
     ASSERT_TRUE(tool);
     EXPECT_EQ(tool->text, "first");
     EXPECT_TRUE(tool->rect.IsRectNull());
@@ -33,6 +36,65 @@ TEST(CToolTipCtrl, ToolsAreFoundByOwnerAndId) {
     tips.DelTool(&window, 99);
     tips.SetToolRect(&window, 99, &moved);
     EXPECT_EQ(tips.GetToolCount(), 2);
+}
+
+// Rectangles set through hints kept per tool land where the calls without a
+// hint land, whatever was removed, packed away or added meanwhile: two
+// controls given the same calls, one with hints, hold the same tools.
+TEST(CToolTipCtrl, HintsReachTheToolTheLookupWouldReach) {
+    int window = 0, otherWindow = 0;
+    CToolTipCtrl withHints, without;
+    std::vector<ToolHint> hints(40, kNoToolHint);  // one per id, as bars keep them
+    std::mt19937 random(18);
+    for (int step = 0; step < 4000; ++step) {
+        const UINT id = random() % 40;
+        const void* owner = random() % 8 == 0 ? &otherWindow : &window;
+        const CRect rect(step, 0, step + 5, 5);
+        switch (random() % 4) {
+            case 0:
+                withHints.AddTool(owner, "tip", &rect, id);
+                without.AddTool(owner, "tip", &rect, id);
+                break;
+            case 1:
+                withHints.DelTool(owner, id);
+                without.DelTool(owner, id);
+                break;
+            default:
+                withHints.SetToolRect(owner, id, &rect, hints[id]);
+                without.SetToolRect(owner, id, &rect);
+                break;
+        }
+        ASSERT_EQ(withHints.GetToolCount(), without.GetToolCount()) << step;
+    }
+    const std::vector<CToolTipCtrl::Tool> a = withHints.GetTools(), b = without.GetTools();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].owner, b[i].owner) << i;
+        EXPECT_EQ(a[i].id, b[i].id) << i;
+        EXPECT_EQ(a[i].rect, b[i].rect) << i;
+    }
+}
+
+// Removing most tools packs the rest away; they keep their order, texts and
+// rectangles, and are still found by owner and id.
+TEST(CToolTipCtrl, RemovedToolsArePackedAwayKeepingTheOthers) {
+    int window = 0;
+    CToolTipCtrl tips;
+    for (UINT id = 0; id < 300; ++id) {
+        const CRect rect(static_cast<int>(id), 0, static_cast<int>(id) + 1, 1);
+        tips.AddTool(&window, id % 2 ? "odd" : "even", &rect, id);
+    }
+    for (UINT id = 0; id < 300; ++id)
+        if (id % 10) tips.DelTool(&window, id);
+    const std::vector<CToolTipCtrl::Tool> tools = tips.GetTools();
+    ASSERT_EQ(tools.size(), 30u);
+    for (size_t i = 0; i < tools.size(); ++i) {
+        EXPECT_EQ(tools[i].id, 10 * i);
+        EXPECT_EQ(tools[i].text, "even");
+        EXPECT_EQ(tools[i].rect.left, static_cast<int>(10 * i));
+    }
+    ASSERT_TRUE(tips.FindTool(&window, 290));
+    EXPECT_FALSE(tips.FindTool(&window, 291));
 }
 
 TEST(CToolTipCtrl, ActivationIsWhatWasLastSent) {

@@ -4,10 +4,12 @@
 
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/GdiObject.h"
+#include "platform/gdi/ObjectPool.h"
 
 namespace duvo::gdi {
 
-class BrushObject : public GdiObject {
+// Made for every outline and fill of a paint: pooled (ObjectPool.h).
+class BrushObject : public GdiObject, public Pooled<BrushObject> {
 public:
     BrushObject(COLORREF color, bool null, bool stock = false)
         : GdiObject(Kind::Brush, stock), color(color), null(null) {}

@@ -69,21 +69,13 @@ int CBitmap::GetBitmap(BITMAP* pBitMap) const {
 }
 
 Surface* CBitmap::GetSurface() const {
-    HBITMAP h = *this;
-    return h ? h->surface.get() : nullptr;
+    const auto* bitmap = static_cast<const duvo::gdi::BitmapObject*>(ObjectOfKind(GdiObject::Kind::Bitmap));
+    return bitmap ? bitmap->surface.get() : nullptr;
 }
 
-CBitmap::operator HBITMAP() const {
-    return GdiObject::IsLive(m_hObject) && m_hObject->kind() == GdiObject::Kind::Bitmap
-               ? static_cast<HBITMAP>(m_hObject)
-               : nullptr;
-}
+CBitmap::operator HBITMAP() const { return HandleOfKind(GdiObject::Kind::Bitmap); }
 
-CBitmap* CBitmap::FromHandle(HBITMAP h) {
-    if (!GdiObject::IsLive(h) || h->kind() != GdiObject::Kind::Bitmap) return nullptr;
-    if (auto* owner = dynamic_cast<CBitmap*>(h->owner)) return owner;
-    return dynamic_cast<CBitmap*>(h->Wrapper());
-}
+CBitmap* CBitmap::FromHandle(HBITMAP h) { return FromHandleOfKind<CBitmap>(h, GdiObject::Kind::Bitmap); }
 
 namespace duvo::gdi {
 std::unique_ptr<CGdiObject> BitmapObject::MakeWrapper() { return AsWrapper(std::make_unique<CBitmap>()); }

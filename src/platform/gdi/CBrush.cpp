@@ -10,17 +10,9 @@ BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
     return AttachNew(new BrushObject(crColor, false));
 }
 
-CBrush::operator HBRUSH() const {
-    return GdiObject::IsLive(m_hObject) && m_hObject->kind() == GdiObject::Kind::Brush
-               ? static_cast<HBRUSH>(m_hObject)
-               : nullptr;
-}
+CBrush::operator HBRUSH() const { return HandleOfKind(GdiObject::Kind::Brush); }
 
-CBrush* CBrush::FromHandle(HBRUSH h) {
-    if (!GdiObject::IsLive(h) || h->kind() != GdiObject::Kind::Brush) return nullptr;
-    if (auto* owner = dynamic_cast<CBrush*>(h->owner)) return owner;
-    return dynamic_cast<CBrush*>(h->Wrapper());
-}
+CBrush* CBrush::FromHandle(HBRUSH h) { return FromHandleOfKind<CBrush>(h, GdiObject::Kind::Brush); }
 
 namespace duvo::gdi {
 std::unique_ptr<CGdiObject> BrushObject::MakeWrapper() { return AsWrapper(std::make_unique<CBrush>()); }

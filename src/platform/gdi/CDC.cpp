@@ -2,6 +2,8 @@
 // Drawing is in CDCDraw.cpp, text in CDCText.cpp.
 #include "platform/gdi/CDC.h"
 
+#include <utility>
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/StockObjects.h"
 
@@ -25,7 +27,7 @@ template <class T>
 T* Previous(const ObjectRef<GdiObject>& previous, GdiObject* stockDefault) {
     GdiObject* object = previous.get();
     if (!object) return nullptr;
-    if (!GdiObject::IsLive(object)) object = stockDefault;
+    if (!object->live()) object = stockDefault;
     if (auto* owner = dynamic_cast<T*>(object->owner)) return owner;
     return dynamic_cast<T*>(object->Wrapper());
 }
@@ -84,11 +86,11 @@ std::shared_ptr<duvo::gdi::Recorder> CDC::GetRecorder() const {
     return dc ? dc->recorder : nullptr;
 }
 
-DeviceContext* CDC::Live() const { return DeviceContext::IsLive(m_hDC) ? m_hDC : nullptr; }
+DeviceContext* CDC::Live() const { return m_context && m_context->live() ? m_context : nullptr; }
 
 BOOL CDC::TakeNew(HDC hDC) {
     if (!Attach(hDC)) {
-        hDC->Delete();
+        if (DeviceContext* dc = DeviceContext::FromHandle(hDC)) dc->Delete();
         return FALSE;
     }
     return TRUE;
@@ -100,26 +102,29 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC) {
 }
 
 BOOL CDC::DeleteDC() {
-    HDC h = m_hDC;
-    if (!h) return FALSE;
+    DeviceContext* dc = m_context;
+    if (!dc) return FALSE;
     if (m_isWrapper) {
         // The wrapper's context may be freed below; nothing of this object is
         // touched after it.
-        if (!DeviceContext::IsLive(h)) return FALSE;
-        h->Delete();
+        if (!dc->live()) return FALSE;
+        dc->Delete();
         return TRUE;
     }
     m_hDC = nullptr;
-    const bool live = DeviceContext::IsLive(h);
-    if (live) h->Delete();
-    h->Release();
+    m_context = nullptr;
+    const bool live = dc->live();
+    if (live) dc->Delete();
+    dc->Release();
     return live;
 }
 
 BOOL CDC::Attach(HDC hDC) {
-    if (m_hDC || m_isWrapper || !DeviceContext::IsLive(hDC)) return FALSE;
+    DeviceContext* dc = DeviceContext::FromHandle(hDC);
+    if (m_hDC || m_isWrapper || !dc) return FALSE;
     m_hDC = hDC;
-    hDC->AddRef();
+    m_context = dc;
+    dc->AddRef();
     return TRUE;
 }
 
@@ -127,11 +132,14 @@ HDC CDC::Detach() {
     HDC h = m_hDC;
     if (!h || m_isWrapper) return h;
     m_hDC = nullptr;
-    h->Release();
+    std::exchange(m_context, nullptr)->Release();
     return h;
 }
 
-CDC* CDC::FromHandle(HDC hDC) { return DeviceContext::IsLive(hDC) ? hDC->Wrapper() : nullptr; }
+CDC* CDC::FromHandle(HDC hDC) {
+    DeviceContext* dc = DeviceContext::FromHandle(hDC);
+    return dc ? dc->Wrapper() : nullptr;
+}
 
 BOOL CDC::IsPrinting() const {
     DeviceContext* dc = Live();
@@ -221,41 +229,46 @@ int CDC::AbortDoc() {
 CPen* CDC::SelectObject(CPen* pPen) {
     DeviceContext* dc = Live();
     if (!dc || !pPen) return nullptr;
-    return Previous<CPen>(dc->Select(static_cast<HPEN>(*pPen)), duvo::gdi::DefaultPen());
+    return Previous<CPen>(dc->Select(GdiObject::FromHandle(static_cast<HPEN>(*pPen))),
+                          duvo::gdi::DefaultPen());
 }
 
 CBrush* CDC::SelectObject(CBrush* pBrush) {
     DeviceContext* dc = Live();
     if (!dc || !pBrush) return nullptr;
-    return Previous<CBrush>(dc->Select(static_cast<HBRUSH>(*pBrush)), duvo::gdi::DefaultBrush());
+    return Previous<CBrush>(dc->Select(GdiObject::FromHandle(static_cast<HBRUSH>(*pBrush))),
+                            duvo::gdi::DefaultBrush());
 }
 
 CFont* CDC::SelectObject(CFont* pFont) {
     DeviceContext* dc = Live();
     if (!dc || !pFont) return nullptr;
-    return Previous<CFont>(dc->Select(static_cast<HFONT>(*pFont)), duvo::gdi::DefaultFont());
+    return Previous<CFont>(dc->Select(GdiObject::FromHandle(static_cast<HFONT>(*pFont))),
+                           duvo::gdi::DefaultFont());
 }
 
 CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
     DeviceContext* dc = Live();
     if (!dc || !pBitmap) return nullptr;
-    return Previous<CBitmap>(dc->Select(static_cast<HBITMAP>(*pBitmap)), duvo::gdi::DefaultBitmap());
+    return Previous<CBitmap>(dc->Select(GdiObject::FromHandle(static_cast<HBITMAP>(*pBitmap))),
+                             duvo::gdi::DefaultBitmap());
 }
 
 CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
     DeviceContext* dc = Live();
     if (!dc || !pObject) return nullptr;
-    HGDIOBJ h = pObject->GetSafeHandle();
-    if (!GdiObject::IsLive(h)) return nullptr;
-    return Previous<CGdiObject>(dc->Select(h), DefaultOf(h->kind()));
+    GdiObject* object = GdiObject::FromHandle(pObject->GetSafeHandle());
+    if (!object) return nullptr;
+    return Previous<CGdiObject>(dc->Select(object), DefaultOf(object->kind()));
 }
 
 HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) {
     DeviceContext* dc = Live();
-    if (!dc || !GdiObject::IsLive(hObject)) return nullptr;
-    ObjectRef<GdiObject> previous = dc->Select(hObject);
+    GdiObject* object = GdiObject::FromHandle(hObject);
+    if (!dc || !object) return nullptr;
+    ObjectRef<GdiObject> previous = dc->Select(object);
     if (!previous) return nullptr;
-    return GdiObject::IsLive(previous.get()) ? previous.get() : DefaultOf(hObject->kind());
+    return (previous->live() ? previous.get() : DefaultOf(object->kind()))->handle();
 }
 
 CGdiObject* CDC::SelectStockObject(int nIndex) {

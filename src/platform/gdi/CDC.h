@@ -254,6 +254,9 @@ private:
     BOOL TakeNew(HDC hDC);
 
     HDC m_hDC = nullptr;
+    // The context of m_hDC, held by a counted reference (for a wrapper: the
+    // context it belongs to), so that checking it takes no table lookup.
+    duvo::gdi::DeviceContext* m_context = nullptr;
     // The CDC of FromHandle: belongs to its context, holds no reference.
     bool m_isWrapper = false;
 };

@@ -89,7 +89,9 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor) {
 
 void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
     DeviceContext* dc = Live();
-    HBRUSH brush = pBrush ? static_cast<HBRUSH>(*pBrush) : nullptr;
+    const auto* brush = pBrush ? static_cast<const duvo::gdi::BrushObject*>(
+                                     duvo::gdi::GdiObject::FromHandle(static_cast<HBRUSH>(*pBrush)))
+                               : nullptr;
     if (!dc || !lpRect || !brush) return;
     const Box b = dc->ToDevice(*lpRect);
     if (dc->recorder) dc->recorder->Add(*dc, duvo::gdi::FillRectCall{b, {brush->null, brush->color}});

@@ -70,7 +70,9 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
                                 nCount < 0 ? std::strlen(lpszString) : static_cast<size_t>(nCount));
     const Box r = dc->ToDevice(*lpRect);
     SizedFont& font = dc->RealFont();
-    auto lines = duvo::gdi::LayoutText(font, text, nFormat, r.width());
+    // Kept from call to call: labels drawn one after another allocate nothing.
+    static thread_local std::vector<duvo::gdi::TextLine> lines;
+    duvo::gdi::LayoutText(font, text, nFormat, r.width(), lines);
     const i64 textHeight = static_cast<i64>(lines.size()) * font.height;
 
     if (nFormat & DT_CALCRECT) {
@@ -90,30 +92,31 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
 
     // Each line's reference point: aligned in the rectangle, one cell below
     // the one before.
-    std::vector<duvo::gdi::TextRun> runs;
-    runs.reserve(lines.size());
-    i64 y = top;
-    for (auto& line : lines) {
-        i64 x = r.left;
-        if (nFormat & DT_CENTER)
-            x = r.left + (r.width() - line.width) / 2;
-        else if (nFormat & DT_RIGHT)
-            x = r.right - line.width;
-        runs.push_back({std::move(line.bytes), {x, y}, line.width, std::move(line.underlined)});
-        y += font.height;
-    }
+    const auto lineX = [&](const duvo::gdi::TextLine& line) {
+        if (nFormat & DT_CENTER) return r.left + (r.width() - line.width) / 2;
+        if (nFormat & DT_RIGHT) return r.right - line.width;
+        return r.left;
+    };
 
     Target t{*dc};
     if (t) {
         if (!(nFormat & DT_NOCLIP)) t.clip = t.clip.Intersect(r.Offset(t.dx, t.dy));
         const auto paint = PaintOf(*dc);
-        for (const auto& run : runs)
-            duvo::gdi::DrawTextRun(*t.surface, t.clip, font, run.bytes, run.at.x + t.dx, run.at.y + t.dy,
-                                   paint, run.underlined);
+        i64 y = top;
+        for (const auto& line : lines) {
+            duvo::gdi::DrawTextRun(*t.surface, t.clip, font, line.bytes, lineX(line) + t.dx, y + t.dy, paint,
+                                   line.underlined);
+            y += font.height;
+        }
     }
     if (dc->recorder) {
         duvo::gdi::TextState state = StateOf(*dc, text, font);
-        state.runs = std::move(runs);
+        state.runs.reserve(lines.size());
+        i64 y = top;
+        for (const auto& line : lines) {
+            state.runs.push_back({line.bytes, {lineX(line), y}, line.width, line.underlined});
+            y += font.height;
+        }
         dc->recorder->Add(*dc, duvo::gdi::DrawTextCall{r, nFormat, std::move(state)});
     }
     const i64 result = single && (nFormat & (DT_VCENTER | DT_BOTTOM)) ? top - r.top + textHeight : textHeight;

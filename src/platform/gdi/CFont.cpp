@@ -54,22 +54,15 @@ BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC) {
 }
 
 int CFont::GetLogFont(LOGFONT* pLogFont) const {
-    if (!pLogFont || !GdiObject::IsLive(m_hObject) || m_hObject->kind() != GdiObject::Kind::Font) return 0;
-    *pLogFont = static_cast<FontObject*>(m_hObject)->logFont;
+    const GdiObject* font = ObjectOfKind(GdiObject::Kind::Font);
+    if (!pLogFont || !font) return 0;
+    *pLogFont = static_cast<const FontObject*>(font)->logFont;
     return sizeof(LOGFONT);
 }
 
-CFont::operator HFONT() const {
-    return GdiObject::IsLive(m_hObject) && m_hObject->kind() == GdiObject::Kind::Font
-               ? static_cast<HFONT>(m_hObject)
-               : nullptr;
-}
+CFont::operator HFONT() const { return HandleOfKind(GdiObject::Kind::Font); }
 
-CFont* CFont::FromHandle(HFONT h) {
-    if (!GdiObject::IsLive(h) || h->kind() != GdiObject::Kind::Font) return nullptr;
-    if (auto* owner = dynamic_cast<CFont*>(h->owner)) return owner;
-    return dynamic_cast<CFont*>(h->Wrapper());
-}
+CFont* CFont::FromHandle(HFONT h) { return FromHandleOfKind<CFont>(h, GdiObject::Kind::Font); }
 
 namespace duvo::gdi {
 std::unique_ptr<CGdiObject> FontObject::MakeWrapper() { return AsWrapper(std::make_unique<CFont>()); }

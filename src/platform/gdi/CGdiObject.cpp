@@ -10,9 +10,10 @@ CGdiObject::~CGdiObject() {
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ h) {
-    if (m_hObject || m_isWrapper || !GdiObject::IsLive(h)) return FALSE;
+    GdiObject* o = GdiObject::FromHandle(h);
+    if (m_hObject || m_isWrapper || !o) return FALSE;
     m_hObject = h;
-    if (!h->owner && !h->stock()) h->owner = this;
+    if (!o->owner && !o->stock()) o->owner = this;
     return TRUE;
 }
 
@@ -20,31 +21,32 @@ HGDIOBJ CGdiObject::Detach() {
     HGDIOBJ h = m_hObject;
     if (m_isWrapper) return h;
     m_hObject = nullptr;
-    if (GdiObject::IsLive(h) && h->owner == this) h->owner = nullptr;
+    if (GdiObject* o = GdiObject::FromHandle(h); o && o->owner == this) o->owner = nullptr;
     return h;
 }
 
 BOOL CGdiObject::DeleteObject() {
     // A wrapper may be freed by the deletion below: nothing of this object is
     // touched after it.
-    HGDIOBJ h = m_hObject;
+    GdiObject* o = GdiObject::FromHandle(m_hObject);
     if (!m_isWrapper) m_hObject = nullptr;
-    if (!GdiObject::IsLive(h)) return FALSE;
-    if (h->owner == this) h->owner = nullptr;
-    h->Delete();
+    if (!o) return FALSE;
+    if (o->owner == this) o->owner = nullptr;
+    o->Delete();
     return TRUE;
 }
 
 BOOL CGdiObject::CreateStockObject(int index) {
     GdiObject* stock = duvo::gdi::StockObject(index);
     if (!stock || m_hObject || m_isWrapper) return FALSE;
-    m_hObject = stock;
+    m_hObject = stock->handle();
     return TRUE;
 }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ h) {
-    if (!GdiObject::IsLive(h)) return nullptr;
-    return h->owner ? h->owner : h->Wrapper();
+    GdiObject* o = GdiObject::FromHandle(h);
+    if (!o) return nullptr;
+    return o->owner ? o->owner : o->Wrapper();
 }
 
 BOOL CGdiObject::AttachNew(GdiObject* object) {
@@ -52,7 +54,12 @@ BOOL CGdiObject::AttachNew(GdiObject* object) {
         object->Delete();
         return FALSE;
     }
-    m_hObject = object;
+    m_hObject = object->handle();
     object->owner = this;
     return TRUE;
+}
+
+GdiObject* CGdiObject::ObjectOfKind(GdiObject::Kind kind) const {
+    GdiObject* o = GdiObject::FromHandle(m_hObject);
+    return o && o->kind() == kind ? o : nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/GdiHandles.h"
+#include "platform/gdi/GdiObject.h"
 
 class CGdiObject {
 public:
@@ -36,6 +37,16 @@ protected:
     // Holds a newly made object; when this object already holds a handle the
     // new one is deleted and the result is FALSE.
     BOOL AttachNew(duvo::gdi::GdiObject* object);
+    // The live object of that kind behind the held handle, or null.
+    duvo::gdi::GdiObject* ObjectOfKind(duvo::gdi::GdiObject::Kind kind) const;
+    // The handle held when it names a live object of that kind, else null.
+    HGDIOBJ HandleOfKind(duvo::gdi::GdiObject::Kind kind) const {
+        return ObjectOfKind(kind) ? m_hObject : nullptr;
+    }
+    // FromHandle for the class T of objects of that kind: null for a handle
+    // of another kind.
+    template <class T>
+    static T* FromHandleOfKind(HGDIOBJ h, duvo::gdi::GdiObject::Kind kind);
 
     HGDIOBJ m_hObject = nullptr;
 
@@ -44,3 +55,11 @@ private:
     // A wrapper belongs to its object and never deletes it.
     bool m_isWrapper = false;
 };
+
+template <class T>
+T* CGdiObject::FromHandleOfKind(HGDIOBJ h, duvo::gdi::GdiObject::Kind kind) {
+    duvo::gdi::GdiObject* o = duvo::gdi::GdiObject::FromHandle(h);
+    if (!o || o->kind() != kind) return nullptr;
+    if (auto* owner = dynamic_cast<T*>(o->owner)) return owner;
+    return dynamic_cast<T*>(o->Wrapper());
+}

@@ -12,17 +12,9 @@ BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
     return AttachNew(new PenObject(style, nWidth, crColor));
 }
 
-CPen::operator HPEN() const {
-    return GdiObject::IsLive(m_hObject) && m_hObject->kind() == GdiObject::Kind::Pen
-               ? static_cast<HPEN>(m_hObject)
-               : nullptr;
-}
+CPen::operator HPEN() const { return HandleOfKind(GdiObject::Kind::Pen); }
 
-CPen* CPen::FromHandle(HPEN h) {
-    if (!GdiObject::IsLive(h) || h->kind() != GdiObject::Kind::Pen) return nullptr;
-    if (auto* owner = dynamic_cast<CPen*>(h->owner)) return owner;
-    return dynamic_cast<CPen*>(h->Wrapper());
-}
+CPen* CPen::FromHandle(HPEN h) { return FromHandleOfKind<CPen>(h, GdiObject::Kind::Pen); }
 
 namespace duvo::gdi {
 std::unique_ptr<CGdiObject> PenObject::MakeWrapper() { return AsWrapper(std::make_unique<CPen>()); }

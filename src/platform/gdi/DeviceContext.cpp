@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
-#include <unordered_set>
 
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/FontEngine.h"
 #include "platform/gdi/PenStyles.h"
@@ -29,18 +28,17 @@ i64 MulDiv(i64 a, i64 num, i64 den) {
     return Hold(p >= 0 ? (p + half) / den : -((-p + half) / den));
 }
 
-struct ContextTable {
-    std::mutex mutex;
-    std::unordered_set<const DeviceContext*> live;
-};
-
+// Tells the recorder one context from another, also from one deleted before
+// at the same address.
 std::uint64_t NextSerial() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
 }
 
-ContextTable& Table() {
-    static auto* table = new ContextTable;
+// Never destroyed: contexts still held at exit stay valid until the process
+// ends.
+HandleTable<DeviceContext>& Table() {
+    static auto* table = new HandleTable<DeviceContext>;
     return *table;
 }
 
@@ -82,29 +80,26 @@ DeviceContext::DeviceContext(Kind kind, std::shared_ptr<Surface> surface, CPoint
         m_bitmap = ObjectRef<BitmapObject>(DefaultBitmap());
     }
     UpdateClip();
-    ContextTable& t = Table();
-    std::lock_guard lock(t.mutex);
-    t.live.insert(this);
+    m_handle = reinterpret_cast<HDC>(Table().Add(this));
 }
 
 DeviceContext::~DeviceContext() {
-    {
-        ContextTable& t = Table();
-        std::lock_guard lock(t.mutex);
-        t.live.erase(this);
-    }
+    Table().Remove(reinterpret_cast<std::uintptr_t>(m_handle));
     if (m_bitmap && m_bitmap->selectedInto == this) m_bitmap->selectedInto = nullptr;
-    if (m_wrapper) m_wrapper->m_hDC = nullptr;
+    if (m_wrapper) {
+        m_wrapper->m_hDC = nullptr;
+        m_wrapper->m_context = nullptr;
+    }
 }
 
 HDC DeviceContext::CreateForSurface(std::shared_ptr<Surface> surface, CPoint origin, const CRect& clip) {
     const CSize size = surface ? CSize(surface->width(), surface->height()) : CSize();
-    return new DeviceContext(Kind::Window, std::move(surface), origin, Box::From(clip), size, 96);
+    return (new DeviceContext(Kind::Window, std::move(surface), origin, Box::From(clip), size, 96))->handle();
 }
 
 HDC DeviceContext::CreateForPrinter(std::shared_ptr<Surface> page, int dpi) {
     const CSize size = page ? CSize(page->width(), page->height()) : CSize();
-    return new DeviceContext(Kind::Printer, std::move(page), CPoint(), std::nullopt, size, dpi);
+    return (new DeviceContext(Kind::Printer, std::move(page), CPoint(), std::nullopt, size, dpi))->handle();
 }
 
 HDC DeviceContext::CreateForDocument(const PrinterGeometry& geometry,
@@ -116,38 +111,31 @@ HDC DeviceContext::CreateForDocument(const PrinterGeometry& geometry,
     dc->recorder = document ? document->PageRecorder() : nullptr;
     dc->m_document = std::move(document);
     dc->UpdateClip();
-    return dc;
+    return dc->handle();
 }
 
 HDC DeviceContext::CreateForRecording(std::shared_ptr<Recorder> recorder, CSize size, int dpi) {
-    HDC dc = new DeviceContext(Kind::Record, nullptr, CPoint(), std::nullopt, size, dpi);
+    auto* dc = new DeviceContext(Kind::Record, nullptr, CPoint(), std::nullopt, size, dpi);
     dc->recorder = std::move(recorder);
-    return dc;
+    return dc->handle();
 }
 
 HDC DeviceContext::CreateMemory(const DeviceContext* compatible) {
-    HDC dc =
+    auto* dc =
         new DeviceContext(Kind::Memory, nullptr, CPoint(), std::nullopt,
                           compatible ? compatible->m_size : CSize(), compatible ? compatible->m_dpi : 96);
     if (compatible) dc->recorder = compatible->recorder;
-    return dc;
+    return dc->handle();
 }
 
-bool DeviceContext::IsLive(const DeviceContext* h) {
-    if (!h) return false;
-    ContextTable& t = Table();
-    std::lock_guard lock(t.mutex);
-    return t.live.count(h) != 0;
+DeviceContext* DeviceContext::FromHandle(HDC h) {
+    return Table().Resolve(reinterpret_cast<std::uintptr_t>(h));
 }
 
 void DeviceContext::Delete() {
     if (m_deleted) return;
     m_deleted = true;
-    {
-        ContextTable& t = Table();
-        std::lock_guard lock(t.mutex);
-        t.live.erase(this);
-    }
+    Table().Remove(reinterpret_cast<std::uintptr_t>(m_handle));
     if (m_refs == 0) delete this;
 }
 
@@ -158,7 +146,8 @@ void DeviceContext::Release() {
 CDC* DeviceContext::Wrapper() {
     if (!m_wrapper) {
         m_wrapper = std::make_unique<CDC>();
-        m_wrapper->m_hDC = this;
+        m_wrapper->m_hDC = m_handle;
+        m_wrapper->m_context = this;
         m_wrapper->m_isWrapper = true;
     }
     return m_wrapper.get();
@@ -210,7 +199,7 @@ void DeviceContext::IntersectClip(const Box& deviceBox) {
 }
 
 ObjectRef<GdiObject> DeviceContext::Select(GdiObject* h) {
-    if (!GdiObject::IsLive(h)) return {};
+    if (!h || !h->live()) return {};
     switch (h->kind()) {
         case GdiObject::Kind::Pen: {
             ObjectRef<GdiObject> previous(m_pen.get());

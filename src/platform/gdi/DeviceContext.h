@@ -61,7 +61,12 @@ public:
     DeviceContext& operator=(const DeviceContext&) = delete;
     ~DeviceContext();
 
-    static bool IsLive(const DeviceContext* h);
+    // The context h names, or null when h names no live context.
+    static DeviceContext* FromHandle(HDC h);
+    // This context's handle (which resolves to nothing once it is deleted).
+    HDC handle() const { return m_handle; }
+    // Created and not yet deleted.
+    bool live() const { return !m_deleted; }
     void Delete();
     void AddRef() { ++m_refs; }
     void Release();
@@ -178,6 +183,7 @@ private:
 
     bool m_deleted = false;
     int m_refs = 0;
+    HDC m_handle = nullptr;
     std::unique_ptr<CDC> m_wrapper;
 };
 

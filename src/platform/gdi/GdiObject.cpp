@@ -1,55 +1,32 @@
 #include "platform/gdi/GdiObject.h"
 
-#include <mutex>
-#include <unordered_set>
-
+#include "platform/base/HandleTable.h"
 #include "platform/gdi/CGdiObject.h"
 
 namespace duvo::gdi {
 
 namespace {
 
-struct HandleTable {
-    std::mutex mutex;
-    std::unordered_set<const GdiObject*> live;
-};
-
 // Never destroyed: stock objects and objects still selected at exit stay
 // valid until the process ends.
-HandleTable& Table() {
-    static auto* table = new HandleTable;
+HandleTable<GdiObject>& Table() {
+    static auto* table = new HandleTable<GdiObject>;
     return *table;
 }
 
 }  // namespace
 
-GdiObject::GdiObject(Kind kind, bool stock) : m_kind(kind), m_stock(stock) {
-    HandleTable& t = Table();
-    std::lock_guard lock(t.mutex);
-    t.live.insert(this);
-}
+GdiObject::GdiObject(Kind kind, bool stock)
+    : m_kind(kind), m_stock(stock), m_handle(reinterpret_cast<HGDIOBJ>(Table().Add(this))) {}
 
-GdiObject::~GdiObject() {
-    HandleTable& t = Table();
-    std::lock_guard lock(t.mutex);
-    t.live.erase(this);
-}
+GdiObject::~GdiObject() { Table().Remove(reinterpret_cast<std::uintptr_t>(m_handle)); }
 
-bool GdiObject::IsLive(const GdiObject* h) {
-    if (!h) return false;
-    HandleTable& t = Table();
-    std::lock_guard lock(t.mutex);
-    return t.live.count(h) != 0;
-}
+GdiObject* GdiObject::FromHandle(HGDIOBJ h) { return Table().Resolve(reinterpret_cast<std::uintptr_t>(h)); }
 
 void GdiObject::Delete() {
     if (m_stock || m_deleted) return;
     m_deleted = true;
-    {
-        HandleTable& t = Table();
-        std::lock_guard lock(t.mutex);
-        t.live.erase(this);
-    }
+    Table().Remove(reinterpret_cast<std::uintptr_t>(m_handle));
     if (m_refs == 0) delete this;
 }
 
@@ -58,7 +35,7 @@ void GdiObject::Release() {
 }
 
 std::unique_ptr<CGdiObject> GdiObject::AsWrapper(std::unique_ptr<CGdiObject> w) {
-    w->m_hObject = this;
+    w->m_hObject = m_handle;
     w->m_isWrapper = true;
     return w;
 }

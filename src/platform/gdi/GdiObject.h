@@ -2,11 +2,10 @@
 //
 // Lifetime. An object is created by a CGdiObject (its owner) and named by its
 // handle until it is deleted; device contexts that select it hold counted
-// references. Deleting takes the handle out of the table of live handles at
-// once (so it can no longer be selected or attached) but the memory stays
-// while a device context still selects the object, which keeps drawing with
-// it; the object is freed when it is both deleted and selected nowhere. Stock
-// objects are never deleted.
+// references. Deleting ends the handle at once (so it can no longer be
+// selected or attached) but the memory stays while a device context still
+// selects the object, which keeps drawing with it; the object is freed when
+// it is both deleted and selected nowhere. Stock objects are never deleted.
 #pragma once
 
 #include <memory>
@@ -28,8 +27,12 @@ public:
     Kind kind() const { return m_kind; }
     bool stock() const { return m_stock; }
 
-    // Whether h names a live object: created, not yet deleted.
-    static bool IsLive(const GdiObject* h);
+    // The object h names, or null when h names no live object.
+    static GdiObject* FromHandle(HGDIOBJ h);
+    // This object's handle (which resolves to nothing once it is deleted).
+    HGDIOBJ handle() const { return m_handle; }
+    // Created and not yet deleted.
+    bool live() const { return !m_deleted; }
 
     // Ends the handle (see above). Stock objects ignore it.
     void Delete();
@@ -58,6 +61,7 @@ private:
     Kind m_kind;
     bool m_stock;
     bool m_deleted = false;
+    HGDIOBJ m_handle;
     int m_refs = 0;
     std::unique_ptr<CGdiObject> m_wrapper;
 };

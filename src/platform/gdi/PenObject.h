@@ -4,10 +4,12 @@
 
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/GdiObject.h"
+#include "platform/gdi/ObjectPool.h"
 
 namespace duvo::gdi {
 
-class PenObject : public GdiObject {
+// Made for every outline and fill of a paint: pooled (ObjectPool.h).
+class PenObject : public GdiObject, public Pooled<PenObject> {
 public:
     PenObject(int style, int width, COLORREF color, bool stock = false)
         : GdiObject(Kind::Pen, stock), style(style), width(width), color(color) {}

@@ -1,6 +1,6 @@
-// PNG files of surfaces, through libpng: written as 8-bit RGB, read from any
-// PNG (grey, palette, alpha and 16-bit images are converted to RGB; alpha is
-// dropped, not composited).
+// PNG files of surfaces: written as 8-bit RGB, compressed with libdeflate;
+// read through libpng from any PNG (grey, palette, alpha and 16-bit images
+// are converted to RGB; alpha is dropped, not composited).
 #pragma once
 
 #include <optional>

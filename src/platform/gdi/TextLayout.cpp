@@ -6,11 +6,36 @@ namespace duvo::gdi {
 
 namespace {
 
-TextLine StripPrefixes(std::string_view text, bool prefixes) {
-    TextLine line;
+// Appends lines to a vector, reusing the elements (and their storage) that
+// an earlier layout left in it.
+class Lines {
+public:
+    explicit Lines(std::vector<TextLine>& lines) : m_lines(lines) {}
+    Lines(const Lines&) = delete;
+    Lines& operator=(const Lines&) = delete;
+    // Drops the elements no line was written into.
+    ~Lines() { m_lines.resize(m_used); }
+
+    TextLine& Next() {
+        if (m_used == m_lines.size()) m_lines.emplace_back();
+        TextLine& line = m_lines[m_used++];
+        line.bytes.clear();
+        line.underlined.clear();
+        line.width = 0;
+        return line;
+    }
+    std::vector<TextLine>& All() { return m_lines; }
+    size_t Count() const { return m_used; }
+
+private:
+    std::vector<TextLine>& m_lines;
+    size_t m_used = 0;
+};
+
+void StripPrefixes(std::string_view text, bool prefixes, TextLine& line) {
     if (!prefixes) {
         line.bytes.assign(text);
-        return line;
+        return;
     }
     line.bytes.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -23,11 +48,10 @@ TextLine StripPrefixes(std::string_view text, bool prefixes) {
         if (text[i] != '&') line.underlined.push_back(static_cast<int>(line.bytes.size()));
         line.bytes += text[i];
     }
-    return line;
 }
 
 // Splits one line at spaces so that each piece fits maxWidth where it can.
-void BreakWords(SizedFont& font, TextLine line, std::int64_t maxWidth, std::vector<TextLine>& out) {
+void BreakWords(SizedFont& font, const TextLine& line, std::int64_t maxWidth, Lines& out) {
     const std::string& b = line.bytes;
     size_t start = 0;
     while (true) {
@@ -41,12 +65,11 @@ void BreakWords(SizedFont& font, TextLine line, std::int64_t maxWidth, std::vect
             width = next;
         }
         size_t end = i < b.size() ? lastSpace : b.size();
-        TextLine piece;
-        piece.bytes = b.substr(start, end - start);
+        TextLine& piece = out.Next();
+        piece.bytes.assign(b, start, end - start);
         for (int u : line.underlined)
             if (static_cast<size_t>(u) >= start && static_cast<size_t>(u) < end)
                 piece.underlined.push_back(u - static_cast<int>(start));
-        out.push_back(std::move(piece));
         if (end >= b.size()) return;
         start = end + 1;
     }
@@ -54,27 +77,32 @@ void BreakWords(SizedFont& font, TextLine line, std::int64_t maxWidth, std::vect
 
 }  // namespace
 
-std::vector<TextLine> LayoutText(SizedFont& font, std::string_view text, UINT format, std::int64_t maxWidth) {
+void LayoutText(SizedFont& font, std::string_view text, UINT format, std::int64_t maxWidth,
+                std::vector<TextLine>& lines) {
     const bool prefixes = !(format & DT_NOPREFIX);
-    std::vector<TextLine> lines;
+    Lines out(lines);
     if (format & DT_SINGLELINE) {
-        lines.push_back(StripPrefixes(text, prefixes));
+        StripPrefixes(text, prefixes, out.Next());
     } else {
+        TextLine whole;  // a line before it is broken at spaces
         size_t start = 0;
         while (true) {
             size_t end = text.find_first_of("\r\n", start);
-            TextLine line = StripPrefixes(
-                text.substr(start, end == std::string_view::npos ? text.npos : end - start), prefixes);
-            if (format & DT_WORDBREAK)
-                BreakWords(font, std::move(line), maxWidth, lines);
-            else
-                lines.push_back(std::move(line));
+            const std::string_view part =
+                text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+            if (format & DT_WORDBREAK) {
+                whole.bytes.clear();
+                whole.underlined.clear();
+                StripPrefixes(part, prefixes, whole);
+                BreakWords(font, whole, maxWidth, out);
+            } else {
+                StripPrefixes(part, prefixes, out.Next());
+            }
             if (end == std::string_view::npos) break;
             start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
         }
     }
-    for (TextLine& line : lines) line.width = font.Advance(line.bytes);
-    return lines;
+    for (size_t k = 0; k < out.Count(); ++k) out.All()[k].width = font.Advance(out.All()[k].bytes);
 }
 
 }  // namespace duvo::gdi

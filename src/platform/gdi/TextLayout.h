@@ -27,6 +27,11 @@ struct TextLine {
 //   wider than maxWidth breaks after the last space that lets the start fit
 //   (the space is dropped); a word wider than maxWidth stands alone.
 // An empty text is one empty line.
-std::vector<TextLine> LayoutText(SizedFont& font, std::string_view text, UINT format, std::int64_t maxWidth);
+//
+// The lines are written into lines, whose elements and their storage are
+// reused: a caller that keeps the vector from one call to the next lays out
+// texts no longer than those before without allocating.
+void LayoutText(SizedFont& font, std::string_view text, UINT format, std::int64_t maxWidth,
+                std::vector<TextLine>& lines);
 
 }  // namespace duvo::gdi

@@ -4,20 +4,6 @@
 
 #include "platform/gdi/CDC.h"
 
-namespace {
-
-// Coordinates beyond this are clamped for the geometry: widths, inflations and
-// centres of clamped rectangles stay far inside the 32-bit range.
-constexpr LONG kLimit = 1 << 29;
-
-LONG Clamped(LONG v) { return std::clamp(v, -kLimit, kLimit); }
-
-CRect ClampedRect(const RECT& r) {
-    return CRect(Clamped(r.left), Clamped(r.top), Clamped(r.right), Clamped(r.bottom));
-}
-
-}  // namespace
-
 CRectTracker::CRectTracker(const RECT* rect, UINT style) : m_nStyle(style) {
     if (rect) m_rect = *rect;
 }
@@ -44,11 +30,6 @@ void CRectTracker::Draw(CDC* pDC) const {
             if (GetHandleRect(handle, &square)) pDC->FillRect(&square, &black);
         }
     }
-}
-
-int CRectTracker::HitTest(CPoint point) const {
-    if (!OutlineOf(m_rect).PtInRect(point)) return hitNothing;
-    return (m_nStyle & resizeInside) ? HitTestHandles(point) : hitMiddle;
 }
 
 int CRectTracker::HitTestHandles(CPoint point) const {
@@ -104,10 +85,4 @@ int CRectTracker::GetHandleSize(const RECT* rect) const {
     const CRect r = ClampedRect(rect ? *rect : m_rect);
     const int half = std::min(r.Width(), r.Height()) / 2;
     return std::max(0, std::min(m_nHandleSize, half));
-}
-
-CRect CRectTracker::OutlineOf(const RECT& rect) {
-    CRect outline = ClampedRect(rect);
-    outline.InflateRect(1, 1);
-    return outline;
 }

@@ -18,6 +18,8 @@
 // with the pointer; SetCursor shows what a press there would do.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/base/CPoint.h"
 #include "platform/base/CRect.h"
 #include "platform/base/WinTypes.h"
@@ -62,8 +64,11 @@ public:
 
     // hitNothing outside the outline rectangle; inside it, for a style with
     // resizeInside the handle under point (as HitTestHandles), else
-    // hitMiddle.
-    int HitTest(CPoint point) const;
+    // hitMiddle. Inline: a press tests every drawn bar, and most miss.
+    int HitTest(CPoint point) const {
+        if (!OutlineOf(m_rect).PtInRect(point)) return hitNothing;
+        return (m_nStyle & resizeInside) ? HitTestHandles(point) : hitMiddle;
+    }
     // The handle of GetHandleMask whose square holds point, whatever the
     // style; hitMiddle elsewhere in the outline rectangle, hitNothing outside
     // it. Where squares of a small rectangle overlap, the lower code wins.
@@ -125,6 +130,19 @@ public:
     int m_nHandleSize = kDefaultHandleSize;
 
 private:
+    // Coordinates beyond this are clamped for the geometry: widths,
+    // inflations and centres of clamped rectangles stay far inside the
+    // 32-bit range.
+    static constexpr LONG kLimit = 1 << 29;
+
+    static CRect ClampedRect(const RECT& r) {
+        return CRect(std::clamp(r.left, -kLimit, kLimit), std::clamp(r.top, -kLimit, kLimit),
+                     std::clamp(r.right, -kLimit, kLimit), std::clamp(r.bottom, -kLimit, kLimit));
+    }
     // rect grown by one pixel on every side, after clamping.
-    static CRect OutlineOf(const RECT& rect);
+    static CRect OutlineOf(const RECT& rect) {
+        CRect outline = ClampedRect(rect);
+        outline.InflateRect(1, 1);
+        return outline;
+    }
 };

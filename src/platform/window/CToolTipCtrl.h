@@ -20,20 +20,27 @@
 // under it, moved left or above it to stay on the form) and sized to its
 // text: a 0xE1FFFF box with a black frame and the text in black. A tool
 // whose text is empty shows nothing.
+//
+// Storage: a control may hold one tool per bar of a large planning, so a
+// tool costs 32 bytes in one array in the order added, its text a few bytes
+// in one shared buffer, and its id an entry of a flat table (about 20 bytes).
+// Removed tools leave holes until they are as many as the tools left, when
+// the array is packed again. A caller that sets a tool's rectangle at every
+// paint keeps a ToolHint, which reaches the tool without the table.
 #pragma once
 
-#include <deque>
-#include <functional>
-#include <list>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <string>
 #include <vector>
 
 #include "platform/base/CRect.h"
 #include "platform/base/CString.h"
+#include "platform/base/FlatMap.h"
 #include "platform/base/WinTypes.h"
 #include "platform/window/CWnd.h"
+#include "platform/window/ToolHint.h"
 
 class CFont;
 
@@ -61,21 +68,26 @@ public:
 
     // Adds a tool. Several tools may carry the same owner and id: every lookup
     // by owner and id (DelTool, SetToolRect, FindTool) takes the first added.
-    // A null rect gives the empty rectangle.
+    // A null rect gives the empty rectangle, a null text the empty text.
     BOOL AddTool(Owner owner, const char* text, const RECT* rect, UINT id);
     // Hides the tip when it is that tool's.
     void DelTool(Owner owner, UINT id);
     void SetToolRect(Owner owner, UINT id, const RECT* rect);
+    // The same, reaching the tool through hint when hint still designates
+    // the first tool of that owner and id, and leaving in hint where the tool
+    // is for the next call. The tool changed is always the one the call
+    // without a hint would change; the hint only spares the lookup.
+    void SetToolRect(Owner owner, UINT id, const RECT* rect, ToolHint& hint);
 
     // Deactivating hides the tip.
     void Activate(BOOL activate);
     BOOL IsActive() const { return m_bActive; }
 
-    int GetToolCount() const { return static_cast<int>(m_tools.size()); }
-    // The first tool with that owner and id, or null.
-    const Tool* FindTool(Owner owner, UINT id) const;
+    int GetToolCount() const { return m_nLive; }
+    // A copy of the first tool with that owner and id, or nothing.
+    std::optional<Tool> FindTool(Owner owner, UINT id) const;
     // A copy of the tools, in the order added.
-    std::vector<Tool> GetTools() const { return {m_tools.begin(), m_tools.end()}; }
+    std::vector<Tool> GetTools() const;
 
     // Hides the tip shown, if any, and stops a delay that runs.
     void Pop();
@@ -102,15 +114,36 @@ private:
         UINT id = 0;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            return std::hash<Owner>()(k.owner) ^ (std::hash<UINT>()(k.id) * 0x9E3779B97F4A7C15ull);
-        }
-    };
-    using ToolList = std::list<Tool>;
 
-    // The first tool added with that key, or m_tools.end().
-    ToolList::iterator Locate(Owner owner, UINT id);
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    // A tool as stored. Its text lies in m_texts from `text` on, up to a NUL.
+    struct Slot {
+        CRect rect;
+        UINT id = 0;
+        std::uint32_t text = 0;
+        std::uint32_t next = kNone;    // the next tool added with the same id
+        std::uint32_t owner : 30 = 0;  // index in m_owners
+        std::uint32_t live : 1 = 0;    // not removed
+        std::uint32_t first : 1 = 0;   // the first live tool of its owner and id
+    };
+    // The live tools carrying an id, whatever their owner, in the order added.
+    struct Chain {
+        std::uint32_t head;
+        std::uint32_t tail;
+    };
+
+    // The index of owner in m_owners, added when absent.
+    std::uint32_t OwnerIndex(Owner owner);
+    // Its index, or kNone when it owns no tool.
+    std::uint32_t FindOwner(Owner owner) const;
+    // The first live tool of owner and id, or kNone.
+    std::uint32_t Locate(Owner owner, UINT id) const;
+    // The first live tool of that owner in the chain from slot on, or kNone.
+    std::uint32_t FirstOfOwner(std::uint32_t slot, std::uint32_t owner) const;
+    Tool ToolAt(std::uint32_t slot) const;
+    // Drops the removed tools' slots and texts, keeping the order.
+    void Pack();
 
     void Relay(const MSG& msg);
     // Shows the pending tool's tip, placed and sized for its text.
@@ -120,15 +153,15 @@ private:
     CFont& Font();
 
     bool m_bActive = true;
-    // Tools in the order added, and by key the same tools in the order added:
-    // a control has one tool per bar, and every bar pass sets every drawn
-    // bar's tool rectangle, so lookups by key must not scan the list.
-    ToolList m_tools;
-    std::unordered_map<Key, std::deque<ToolList::iterator>, KeyHash> m_byKey;
+    std::vector<Slot> m_slots;  // in the order added, removed ones included
+    std::string m_texts;        // each tool's text and a NUL
+    std::vector<Owner> m_owners;
+    FlatMap<UINT, Chain> m_byId;
+    int m_nLive = 0;
     std::optional<Key> m_pending;  // the tool the delay runs for
     std::optional<Key> m_shown;    // the tool whose tip shows
     CString m_shownText;
-    CPoint m_pointer;      // the pointer at the last relayed move, owner client coordinates
-    CPoint m_pointerForm;  // the same in form coordinates
+    CPoint m_pointer{0, 0};      // the pointer at the last relayed move, owner client coordinates
+    CPoint m_pointerForm{0, 0};  // the same in form coordinates
     std::shared_ptr<CFont> m_font;
 };

@@ -70,14 +70,16 @@ void CToolTipCtrl::Relay(const MSG& msg) {
     // Tools name their owner by the address of the whole object, which a
     // CWnd pointer of a class with several bases need not hold.
     const Owner ownerId = dynamic_cast<const void*>(owner);
-    const auto tool = std::find_if(m_tools.begin(), m_tools.end(), [&](const Tool& t) {
-        return t.owner == ownerId && CRect(t.rect).PtInRect(point);
-    });
-    if (tool == m_tools.end()) {
+    const std::uint32_t o = FindOwner(ownerId);
+    std::uint32_t tool = 0;
+    while (tool < m_slots.size() &&
+           !(m_slots[tool].live && m_slots[tool].owner == o && m_slots[tool].rect.PtInRect(point)))
+        ++tool;
+    if (o == kNone || tool == m_slots.size()) {
         Pop();
         return;
     }
-    const Key key{tool->owner, tool->id};
+    const Key key{ownerId, m_slots[tool].id};
     if (m_shown && *m_shown == key) return;
     if (m_pending && *m_pending == key && point == m_pointer) return;
     Pop();
@@ -96,7 +98,7 @@ void CToolTipCtrl::OnTimer(UINT_PTR nIDEvent) {
 
 void CToolTipCtrl::Show() {
     if (!m_pending || !m_hWnd) return;
-    const Tool* tool = FindTool(m_pending->owner, m_pending->id);
+    const std::optional<Tool> tool = FindTool(m_pending->owner, m_pending->id);
     const Key key = *m_pending;
     m_pending.reset();
     if (!tool || tool->text.IsEmpty()) return;
