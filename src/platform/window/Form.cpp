@@ -24,6 +24,14 @@ void Form::RecordEveryWindow(std::shared_ptr<gdi::Recorder> recorder) {
     if (WindowNode::IsLive(m_hWnd)) m_hWnd->formRecorder = std::move(recorder);
 }
 
+void Form::OnSize(UINT nType, int cx, int cy) {
+    CWnd::OnSize(nType, cx, cy);
+    // The size itself, not WM_SIZE's 16-bit halves.
+    CRect client;
+    GetClientRect(&client);
+    if (m_onResize) m_onResize(client.Size());
+}
+
 void Form::PaintNow() {
     if (WindowNode::IsLive(m_hWnd)) m_system.PaintPass(*m_hWnd);
 }

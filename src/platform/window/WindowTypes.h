@@ -23,6 +23,7 @@ constexpr UINT WM_CREATE = 0x0001;      // lParam: CREATESTRUCT*; the handler re
 constexpr UINT WM_DESTROY = 0x0002;     // the window and its children are about to go
 constexpr UINT WM_SIZE = 0x0005;        // wParam SIZE_RESTORED; lParam MAKELPARAM(cx, cy) of the client area
 constexpr UINT WM_PAINT = 0x000F;       // the update rectangle is to be painted
+constexpr UINT WM_CLOSE = 0x0010;       // the user asks to close a form; the default destroys it
 constexpr UINT WM_ERASEBKGND = 0x0014;  // wParam: the HDC to erase with; nonzero result: erased
 // Sent before every pointer message to the window under the pointer, unless
 // the pointer is captured. wParam: that window's HWND; lParam:
