@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libpng-dev libcairo2-dev libcups2-dev libsdl2-dev liblua5.4-dev
-  locales xvfb
+  locales xvfb xdotool x11-apps libxfixes-dev
 )
 
 missing=()

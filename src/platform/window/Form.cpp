@@ -7,7 +7,7 @@
 namespace duvo::window {
 
 Form::Form(WindowSystem& system, int cx, int cy, COLORREF background, CPoint position) : m_system(system) {
-    CreateForm(system, CRect(position, CSize(std::max(cx, 0), std::max(cy, 0))), WS_VISIBLE);
+    CreateForm(system, CRect(position, CSize(std::max(cx, 0), std::max(cy, 0))), WS_VISIBLE | WS_THICKFRAME);
     SetBackgroundColor(background);
 }
 

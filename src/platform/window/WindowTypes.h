@@ -77,6 +77,7 @@ constexpr UINT SB_ENDSCROLL = 8;
 constexpr DWORD WS_POPUP = 0x80000000;  // placed over the whole form, above every child window
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;  // a form whose window the user may resize
 
 // ---- SetWindowPos flags
 constexpr UINT SWP_NOSIZE = 0x0001;

@@ -1,0 +1,48 @@
+// A form's window on the screen: an SDL window at the form's place and of its
+// size, shown when the form is, resizable when the form is (WS_THICKFRAME),
+// and showing the form's raster, copied into the window's own surface where
+// it was drawn on.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/base/CRect.h"
+#include "platform/window/WindowTypes.h"
+
+namespace duvo::gdi {
+class Surface;
+}
+
+namespace duvo::sdl {
+
+class FormWindow {
+public:
+    // The window of form (live), titled with the form's name, or title
+    // (UTF-8) when it has none; Failed() when SDL could not make it.
+    FormWindow(HWND form, const std::string& title);
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    ~FormWindow();
+
+    bool Failed() const { return m_window == nullptr; }
+    HWND Form() const { return m_form; }
+    Uint32 Id() const { return m_id; }
+    // The window system's identifier of the window (an X11 window id), or
+    // 0 when the screen has none.
+    std::uint64_t NativeId() const;
+
+    // Takes the form's place, size and visibility where they differ.
+    void Follow();
+    // Shows area (form client coordinates) of pixels, the form's raster.
+    void Present(const gdi::Surface& pixels, const CRect& area);
+
+private:
+    HWND m_form;
+    SDL_Window* m_window = nullptr;
+    Uint32 m_id = 0;
+};
+
+}  // namespace duvo::sdl
