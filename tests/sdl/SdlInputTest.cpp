@@ -85,6 +85,8 @@ std::string Text(const std::optional<InputEvent>& input) {
             return "key down " + std::to_string(i.key) + mods;
         case Kind::KeyUp:
             return "key up " + std::to_string(i.key) + mods;
+        case Kind::PointerLeave:
+            return "leave";
         case Kind::Resize:
             return "resize " + std::to_string(i.size.cx) + "x" + std::to_string(i.size.cy);
         case Kind::Close:
@@ -130,6 +132,7 @@ TEST(SdlInput, EachEventBecomesTheFormsInput) {
         {"a release", Key(SDL_KEYUP, SDLK_ESCAPE, 0), KMOD_SHIFT, "key up 27"},
         {"a key without a virtual key", Key(SDL_KEYDOWN, SDLK_CAPSLOCK, 0), 0, "none"},
 
+        {"the pointer gone", Window(SDL_WINDOWEVENT_LEAVE), 0, "leave"},
         {"a new size", Window(SDL_WINDOWEVENT_SIZE_CHANGED, 700, 450), 0, "resize 700x450"},
         {"a close", Window(SDL_WINDOWEVENT_CLOSE), 0, "close"},
         {"the keyboard taken", Window(SDL_WINDOWEVENT_FOCUS_GAINED), 0, "focus in"},

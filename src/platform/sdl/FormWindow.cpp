@@ -17,7 +17,10 @@ int Side(int v) { return std::max(v, 1); }
 
 }  // namespace
 
-FormWindow::FormWindow(HWND form, const std::string& title) : m_form(form) {
+FormWindow::FormWindow(HWND form, const std::string& title)
+    : m_form(form),
+      m_position(form->rect.TopLeft()),
+      m_size(Side(form->rect.Width()), Side(form->rect.Height())) {
     const CRect& r = form->rect;
     Uint32 flags = form->IsVisible() ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (form->style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
@@ -41,12 +44,15 @@ std::uint64_t FormWindow::NativeId() const {
 void FormWindow::Follow() {
     if (!m_window || !window::WindowNode::IsLive(m_form)) return;
     const CRect& r = m_form->rect;
-    int x = 0, y = 0, cx = 0, cy = 0;
-    SDL_GetWindowPosition(m_window, &x, &y);
-    SDL_GetWindowSize(m_window, &cx, &cy);
-    if (x != r.left || y != r.top) SDL_SetWindowPosition(m_window, r.left, r.top);
-    if (cx != Side(r.Width()) || cy != Side(r.Height()))
-        SDL_SetWindowSize(m_window, Side(r.Width()), Side(r.Height()));
+    if (r.TopLeft() != m_position) {
+        m_position = r.TopLeft();
+        SDL_SetWindowPosition(m_window, r.left, r.top);
+    }
+    const CSize size(Side(r.Width()), Side(r.Height()));
+    if (size != m_size) {
+        m_size = size;
+        SDL_SetWindowSize(m_window, size.cx, size.cy);
+    }
     const bool shown = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_SHOWN) != 0;
     if (m_form->IsVisible() && !shown) SDL_ShowWindow(m_window);
     if (!m_form->IsVisible() && shown) SDL_HideWindow(m_window);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/CPoint.h"
 #include "platform/base/CRect.h"
 #include "platform/window/WindowTypes.h"
 
@@ -34,8 +35,13 @@ public:
     // 0 when the screen has none.
     std::uint64_t NativeId() const;
 
-    // Takes the form's place, size and visibility where they differ.
+    // Takes the form's place, size and visibility where the program changed
+    // them: a place the form was given, a size other than the window's last
+    // known one. A place or a size the user gave the window stays.
     void Follow();
+    // The screen reports the window's new size (the user resized it): the
+    // form follows it through input, and the window is not sized back.
+    void Resized(CSize size) { m_size = size; }
     // Shows area (form client coordinates) of pixels, the form's raster.
     void Present(const gdi::Surface& pixels, const CRect& area);
 
@@ -43,6 +49,8 @@ private:
     HWND m_form;
     SDL_Window* m_window = nullptr;
     Uint32 m_id = 0;
+    CPoint m_position;  // the form's place when last followed
+    CSize m_size;       // the window's size, as last given or reported
 };
 
 }  // namespace duvo::sdl

@@ -88,6 +88,10 @@ void SdlDisplay::Take(const SDL_Event& event) {
         if (HWND form = FormOf(event.window.windowID)) form->NoteDrawn(form->ClientRect());
         return;
     }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (FormWindow* w = WindowOf(FormOf(event.window.windowID)))
+            w->Resized(CSize(event.window.data1, event.window.data2));
+    }
     Uint32 windowId = 0;
     switch (event.type) {
         case SDL_MOUSEMOTION:

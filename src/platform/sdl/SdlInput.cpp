@@ -43,6 +43,8 @@ std::optional<InputEvent> WindowInput(const SDL_WindowEvent& w, HWND form) {
             input.size = CSize(w.data1, w.data2);
             return input;
         }
+        case SDL_WINDOWEVENT_LEAVE:
+            return On(form, Kind::PointerLeave, 0);
         case SDL_WINDOWEVENT_CLOSE:
             return On(form, Kind::Close, 0);
         case SDL_WINDOWEVENT_FOCUS_GAINED:

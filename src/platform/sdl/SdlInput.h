@@ -8,6 +8,7 @@
 //                                     positive (a flipped wheel turned back)
 //   key down (repeats too), key up    KeyDown, KeyUp with the virtual key
 //                                     (SdlKeys.h; a key without one: none)
+//   window: the pointer left it       PointerLeave
 //   window: size changed              Resize to the new size
 //   window: close                     Close
 //   window: focus gained, lost        FocusIn, FocusOut

@@ -27,8 +27,8 @@
 // for each.
 //
 // What the user does to a form's window (a new size, a close, the keyboard
-// taken or lost) comes back as input (InputEvent) like the pointer and the
-// keys; so does the wheel, which the window system turns into line scrolls
+// taken or lost, the pointer gone from it) comes back as input (InputEvent)
+// like the pointer and the keys; so does the wheel, which the window system turns into line scrolls
 // of the window under the pointer (InputDelivery.cpp).
 #pragma once
 

@@ -34,6 +34,8 @@
 // - Resize: the form takes the new size (SetWindowPos, which sends it
 //   WM_SIZE; Form.h tells its contents);
 // - Close: WM_CLOSE to the form, whose default destroys it;
+// - PointerLeave: the form's tips hide, and a delay that runs stops (no
+//   move comes to tell them the pointer left their tool);
 // - FocusOut: every key and button counts as released, the capture is given
 //   back (WM_CAPTURECHANGED: a drag ends cancelled), a pending double click
 //   is forgotten and the form's tips hide;
@@ -163,6 +165,9 @@ bool WindowSystem::TranslateInput(const InputEvent& e, MSG& msg) {
         }
         case Kind::FocusOut:
             LoseKeyboard(*form);
+            return false;
+        case Kind::PointerLeave:
+            HideToolTips(*form);
             return false;
         default:
             break;

@@ -1,7 +1,8 @@
 // One user action as a display reports it, on one form: a pointer move, a
-// button press or release, a turn of the wheel, a key press or release; or
-// what the user does to the form's window itself: resize it, close it, give
-// it the keyboard or take the keyboard from it.
+// button press or release, a turn of the wheel, a key press or release, the
+// pointer leaving the form's window; or what the user does to the window
+// itself: resize it, close it, give it the keyboard or take the keyboard
+// from it.
 #pragma once
 
 #include "platform/base/CPoint.h"
@@ -18,10 +19,11 @@ struct InputEvent {
         Wheel,
         KeyDown,
         KeyUp,
-        Resize,    // the user gave the form's window a new size
-        Close,     // the user asked to close the form's window
-        FocusIn,   // the form's window took the keyboard
-        FocusOut,  // the form's window lost the keyboard
+        PointerLeave,  // the pointer left the form's window
+        Resize,        // the user gave the form's window a new size
+        Close,         // the user asked to close the form's window
+        FocusIn,       // the form's window took the keyboard
+        FocusOut,      // the form's window lost the keyboard
     };
     enum class Button { Left, Right, Middle };
 

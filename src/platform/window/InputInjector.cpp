@@ -119,6 +119,7 @@ void InputInjector::FormAction(InputEvent::Kind kind, CSize size) {
     if (Place(event, CPoint(0, 0))) m_display.Inject(event);
 }
 
+void InputInjector::LeaveForm() { FormAction(InputEvent::Kind::PointerLeave); }
 void InputInjector::ResizeForm(CSize size) { FormAction(InputEvent::Kind::Resize, size); }
 void InputInjector::CloseForm() { FormAction(InputEvent::Kind::Close); }
 void InputInjector::FocusIn() { FormAction(InputEvent::Kind::FocusIn); }

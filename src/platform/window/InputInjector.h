@@ -69,8 +69,10 @@ public:
     // Down and up.
     void KeyPress(UINT vk, Keys keys = kNoKeys);
 
-    // What the user does to the window of the target's form: gives it a new
-    // client size, closes it, gives it the keyboard or takes it away.
+    // What the user does to the window of the target's form: leaves it with
+    // the pointer, gives it a new client size, closes it, gives it the
+    // keyboard or takes it away.
+    void LeaveForm();
     void ResizeForm(CSize size);
     void CloseForm();
     void FocusIn();
