@@ -77,12 +77,13 @@ TEST(Wheel, EachNotchScrollsTheWindowUnderThePointerByThreeLines) {
     }
 }
 
-TEST(Wheel, FollowsTheCaptureAndHoldsAHostileTurnWithinBounds) {
+TEST(Wheel, ScrollsNothingDuringACaptureAndHoldsAHostileTurnWithinBounds) {
     ScrollDesk d;
     d.other.SetCapture();
     d.hands.Wheel({10, 10}, 1);
+    d.hands.Wheel({70, 10}, 1);
     d.desk.system.RunUntilIdle();
-    EXPECT_EQ(d.log, Times(3, "other VScroll 0 0 without its bar")) << "like every pointer action";
+    EXPECT_EQ(d.log, Lines{}) << "a drag keeps the rows it started on";
     ReleaseCapture();
 
     d.log.clear();

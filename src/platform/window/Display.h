@@ -21,15 +21,17 @@
 // Showing. A form's raster is the truth of what it shows: the window system
 // paints what was invalidated, and once its queue has nothing left to do it
 // presents to the display the part of each form drawn on since the last
-// presentation (Present); nothing is presented when nothing was drawn. A
-// display is told of every form made, changed and destroyed, so that a
-// screen's display opens, moves, sizes, shows, hides and closes one window
-// for each.
+// presentation (Present), a device context still handed out (a drag's)
+// counting as drawing where it can reach; nothing is presented when nothing
+// was drawn. A display is told of every form made, changed and destroyed,
+// so that a screen's display opens, moves, sizes, shows, hides and closes
+// one window for each.
 //
 // What the user does to a form's window (a new size, a close, the keyboard
 // taken or lost, the pointer gone from it) comes back as input (InputEvent)
-// like the pointer and the keys; so does the wheel, which the window system turns into line scrolls
-// of the window under the pointer (InputDelivery.cpp).
+// like the pointer and the keys; so does the wheel, which the window system
+// turns into line scrolls of the window under the pointer
+// (InputDelivery.cpp).
 #pragma once
 
 #include <cstdint>

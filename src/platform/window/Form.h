@@ -29,8 +29,8 @@ namespace duvo::window {
 class Form : public CWnd {
 public:
     // A visible form of cx x cy pixels at position on the screen, erased in
-    // background at its first paint, whose window the user may resize. Sides beyond the raster's limits
-    // (gdi/Surface.h) give a form without pixels.
+    // background at its first paint, whose window the user may resize. Sides
+    // beyond the raster's limits (gdi/Surface.h) give a form without pixels.
     Form(WindowSystem& system, int cx, int cy, COLORREF background = RGB(255, 255, 255),
          CPoint position = CPoint(0, 0));
 

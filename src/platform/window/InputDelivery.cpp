@@ -14,13 +14,15 @@
 //   delivered; a window that went meanwhile gets nothing.
 // - A press hides every tooltip shown on the form and stops their delays.
 //
-// The wheel scrolls the window the pointer action would go to by lines:
+// The wheel scrolls the topmost visible window under the pointer by lines:
 // kWheelLines WM_VSCROLL per notch, SB_LINEUP for a notch away from the
 // user, SB_LINEDOWN towards, posted in a row (a modal loop sees them as
 // the others) with a null lParam. Over a scroll bar they go to the bar's
 // parent with the bar's HWND, WM_VSCROLL or WM_HSCROLL by its orientation,
 // as a press on its arrows sends them. Beyond kMaxWheelNotches notches at
 // once the rest is dropped: no queue holds a hostile turn of the wheel.
+// While a window holds the capture the wheel scrolls nothing: a drag in
+// progress (a bar's outline, a thumb) keeps the rows it started on.
 //
 // Key actions go to the focus window when it is on the action's form, else to
 // the form: WM_KEYDOWN or WM_KEYUP with the virtual key, a repeat count of 1,
@@ -235,8 +237,8 @@ bool WindowSystem::TranslateInput(const InputEvent& e, MSG& msg) {
 }
 
 void WindowSystem::PostWheel(WindowNode& form, const InputEvent& e) {
-    const bool captured = WindowNode::IsLive(m_input.capture);
-    HWND target = captured ? m_input.capture : PointerTarget(form, e.point);
+    if (WindowNode::IsLive(m_input.capture)) return;
+    HWND target = PointerTarget(form, e.point);
     UINT message = WM_VSCROLL;
     LPARAM bar = 0;
     if (const auto* scrollBar = dynamic_cast<const CScrollBar*>(target->wnd); scrollBar && target->parent) {
