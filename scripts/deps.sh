@@ -9,7 +9,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libpng-dev libdeflate-dev zlib1g-dev libcairo2-dev libcups2-dev libsdl2-dev liblua5.4-dev
   cups poppler-utils
-  locales xvfb
+  locales xvfb xdotool x11-apps libxfixes-dev
 )
 
 missing=()

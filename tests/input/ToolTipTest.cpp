@@ -1,6 +1,7 @@
 // Tooltips through injected input: the owner relays its pointer moves, the
 // tip of the tool under a resting pointer shows after the initial delay on
-// the virtual clock, and goes when the pointer leaves or a button is pressed;
+// the virtual clock, and goes when the pointer leaves its tool or the form's
+// window, when a button is pressed or the window loses the keyboard;
 // a shown tip is drawn on the form.
 #include <gtest/gtest.h>
 
@@ -138,6 +139,28 @@ TEST(ToolTip, ShowsTheTextOfTheToolUnderARestingPointerAfterTheDelay) {
              h.Move({20, 20});
              h.Wait(delay);
              h.Press(Button::Right, {20, 20});
+         },
+         "none"},
+        {"the pointer leaves the form's window",
+         [&](InputInjector& h, CToolTipCtrl&) {
+             h.Move({20, 20});
+             h.Wait(delay);
+             h.LeaveForm();
+         },
+         "none"},
+        {"it leaves during the delay",
+         [&](InputInjector& h, CToolTipCtrl&) {
+             h.Move({20, 20});
+             h.Wait(delay - 100);
+             h.LeaveForm();
+             h.Wait(delay);
+         },
+         "none"},
+        {"the form's window loses the keyboard",
+         [&](InputInjector& h, CToolTipCtrl&) {
+             h.Move({20, 20});
+             h.Wait(delay);
+             h.FocusOut();
          },
          "none"},
         {"a press during the delay",

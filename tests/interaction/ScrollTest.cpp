@@ -1,6 +1,7 @@
 // The vertical scroll bar: the user's presses on its arrows, on its track
-// and on its thumb (and the codes only a keyboard or a host sends) move the
-// rows, and the grid and the item column are redrawn at once.
+// and on its thumb, the wheel over the chart or over the bar (and the codes
+// only a keyboard or a host sends) move the rows, and the grid and the item
+// column are redrawn at once.
 #include <gtest/gtest.h>
 
 #include "platform/gdi/CDC.h"
@@ -15,7 +16,17 @@ namespace {
 struct Defilement : Planning {
     Defilement() : Planning(30) {}
 
-    enum class Geste { FlecheHaut, FlecheBas, PisteHaut, PisteBas, PouceEnBas, Debut, Fin };
+    enum class Geste {
+        FlecheHaut,
+        FlecheBas,
+        PisteHaut,
+        PisteBas,
+        PouceEnBas,
+        MoletteVersLeHaut,  // a notch of the wheel away from the user, over the grid
+        MoletteVersLeBas,   // a notch towards the user, over the scroll bar
+        Debut,
+        Fin
+    };
 
     // The gesture on the scroll bar (in its own client coordinates), or the
     // code sent through the control's queue.
@@ -38,6 +49,12 @@ struct Defilement : Planning {
             case Geste::PouceEnBas:
                 barre.Drag(Button::Left, centre(ctrl.m_scrollBar.ThumbRect()),
                            CPoint(8, ctrl.m_scrollBar.TrackRect().bottom + 40), 4);
+                break;
+            case Geste::MoletteVersLeHaut:
+                mains.Wheel(CPoint(300, 200), 1);
+                break;
+            case Geste::MoletteVersLeBas:
+                barre.Wheel(CPoint(8, 100), -1);
                 break;
             case Geste::Debut:
                 Envoie(SB_TOP);
@@ -78,6 +95,11 @@ TEST(CDUVOCtrlScroll, EachGestureMovesTheRowsByItsCode) {
         {"page down from 3 before the limit goes to it", 9, Geste::PisteBas, 12},
 
         {"the thumb reaches the range's last position", 2, Geste::PouceEnBas, 13},
+
+        {"a notch of the wheel: three lines up", 5, Geste::MoletteVersLeHaut, 2},
+        {"three lines up stop at the top", 1, Geste::MoletteVersLeHaut, 0},
+        {"a notch down over the scroll bar", 4, Geste::MoletteVersLeBas, 7},
+        {"three lines down stop at the limit", 11, Geste::MoletteVersLeBas, 12},
 
         {"top", 9, Geste::Debut, 0},
         {"bottom", 2, Geste::Fin, 12},

@@ -24,16 +24,6 @@ std::unique_ptr<CDC> WindowContext(WindowNode& node) {
     return dc;
 }
 
-// The part of node's area (form coordinates) that dc's clip box covers.
-CRect ClipInForm(WindowNode& node, const CDC& dc) {
-    CRect box;
-    if (dc.GetClipBox(&box) != 2) return CRect();
-    CPoint corners[2] = {box.TopLeft(), box.BottomRight()};
-    dc.LPtoDP(corners, 2);
-    const CPoint o = node.FormOrigin();
-    return CRect(corners[0].x + o.x, corners[0].y + o.y, corners[1].x + o.x, corners[1].y + o.y);
-}
-
 bool Live(HWND h) { return WindowNode::IsLive(h); }
 
 }  // namespace
@@ -149,6 +139,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_ERASEBKGND:
             return OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+        case WM_CLOSE:
+            OnClose();
+            return 0;
         default:
             return DispatchInput(message, wParam, lParam);
     }
@@ -173,6 +166,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             pDC->FillRect(&box, &brush);
             return 1;
         }
+        case WM_CLOSE:
+            DestroyWindow();
+            return 0;
         case WM_SETCURSOR:
             return DefSetCursor(wParam, lParam);
         case WM_SETTEXT:
@@ -192,6 +188,8 @@ LRESULT CWnd::Default() {
 int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
 
 void CWnd::OnDestroy() { Default(); }
+
+void CWnd::OnClose() { Default(); }
 
 void CWnd::OnSize(UINT, int, int) { Default(); }
 
@@ -233,6 +231,7 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         if (wasVisible && (moved || !visible)) h->InvalidateInParent(before);
         if (visible && (moved || !wasVisible || !(nFlags & SWP_NOZORDER))) h->Invalidate(nullptr, true);
     }
+    if (h->IsForm() && (moved || visible != wasVisible)) h->system.GetDisplay().FormChanged(h);
     if (resized) h->system.Dispatch(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(after.Width(), after.Height()));
     return TRUE;
 }
@@ -402,9 +401,11 @@ int CWnd::ReleaseDC(CDC* pDC) {
     auto& dcs = m_hWnd->dcs;
     const auto it = std::find_if(dcs.begin(), dcs.end(), [&](const auto& dc) { return dc.get() == pDC; });
     if (it == dcs.end()) return 0;
-    m_hWnd->InvalidateAbove(ClipInForm(*m_hWnd, *pDC));
+    const CRect reach = m_hWnd->ClipInForm(*pDC);
+    m_hWnd->InvalidateAbove(reach);
     if (m_hWnd->paintDC == pDC) m_hWnd->paintDC = nullptr;
     dcs.erase(it);
+    m_hWnd->NoteDrawn(reach);
     return 1;
 }
 
@@ -427,9 +428,11 @@ CDC* CWnd::BeginPaint(PAINTSTRUCT* lpPaint) {
 
 void CWnd::EndPaint(const PAINTSTRUCT*) {
     if (!Live(m_hWnd) || !m_hWnd->paintDC) return;
+    const CRect reach = m_hWnd->ClipInForm(*m_hWnd->paintDC);
     auto& dcs = m_hWnd->dcs;
     std::erase_if(dcs, [&](const auto& dc) { return dc.get() == m_hWnd->paintDC; });
     m_hWnd->paintDC = nullptr;
+    m_hWnd->NoteDrawn(reach);
 }
 
 void CWnd::SetRecorder(std::shared_ptr<duvo::gdi::Recorder> recorder) {

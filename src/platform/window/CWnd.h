@@ -10,7 +10,7 @@
 // Messages. SendMessage calls the window's WindowProc at once; PostMessage
 // queues the message for the window system's loop. WindowProc unpacks each
 // message it knows into its typed handler (OnCreate, OnSize, OnPaint,
-// OnEraseBkgnd, OnDestroy); every handler's default is Default(), the
+// OnEraseBkgnd, OnClose, OnDestroy); every handler's default is Default(), the
 // window layer's own handling of the message being processed.
 //
 // Painting. InvalidateRect adds to the window's update rectangle (one
@@ -194,8 +194,9 @@ protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The window layer's own handling: WM_PAINT begins and ends a paint,
     // WM_ERASEBKGND fills the context's clip box in the background colour
-    // and returns 1; WM_SETCURSOR is OnSetCursor's default; WM_SETTEXT keeps
-    // the text and returns TRUE; every other message gives 0.
+    // and returns 1; WM_CLOSE destroys the window; WM_SETCURSOR is
+    // OnSetCursor's default; WM_SETTEXT keeps the text and returns TRUE;
+    // every other message gives 0.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // DefWindowProc of the current message.
     LRESULT Default();
@@ -203,6 +204,9 @@ protected:
     // 0 to go on creating the window, -1 to refuse.
     virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
     virtual void OnDestroy();
+    // The user asks to close the form (a close of its window on the
+    // screen); the default destroys the window.
+    virtual void OnClose();
     virtual void OnSize(UINT nType, int cx, int cy);
     virtual void OnPaint();
     // Nonzero when the background was erased.

@@ -314,6 +314,7 @@ HCURSOR SetCursor(HCURSOR hCursor) {
     HCURSOR before = GetCursor();
     system->Input().cursor = hCursor;
     system->Input().cursorSet = true;
+    if (hCursor != before) system->GetDisplay().ShowCursor(hCursor);
     return before;
 }
 

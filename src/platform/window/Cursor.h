@@ -100,8 +100,8 @@ inline const LPCTSTR IDC_SIZEALL = MAKEINTRESOURCE(kIdcSizeAll);
 // is not an id.
 HCURSOR LoadCursor(const duvo::window::CursorTable* table, LPCTSTR lpCursorName);
 // Shows hCursor (null: no pointer shape at all) and returns the shape shown
-// before. Without a window system on this thread it changes nothing and
-// returns null.
+// before; the display is told when the shape changes. Without a window
+// system on this thread it changes nothing and returns null.
 HCURSOR SetCursor(HCURSOR hCursor);
 // The shape shown (the arrow until a SetCursor), or null without a window
 // system on this thread.

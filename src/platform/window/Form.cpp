@@ -7,7 +7,7 @@
 namespace duvo::window {
 
 Form::Form(WindowSystem& system, int cx, int cy, COLORREF background, CPoint position) : m_system(system) {
-    CreateForm(system, CRect(position, CSize(std::max(cx, 0), std::max(cy, 0))), WS_VISIBLE);
+    CreateForm(system, CRect(position, CSize(std::max(cx, 0), std::max(cy, 0))), WS_VISIBLE | WS_THICKFRAME);
     SetBackgroundColor(background);
 }
 
@@ -22,6 +22,14 @@ bool Form::WritePng(const std::string& path, std::string* error) const {
 
 void Form::RecordEveryWindow(std::shared_ptr<gdi::Recorder> recorder) {
     if (WindowNode::IsLive(m_hWnd)) m_hWnd->formRecorder = std::move(recorder);
+}
+
+void Form::OnSize(UINT nType, int cx, int cy) {
+    CWnd::OnSize(nType, cx, cy);
+    // The size itself, not WM_SIZE's 16-bit halves.
+    CRect client;
+    GetClientRect(&client);
+    if (m_onResize) m_onResize(client.Size());
 }
 
 void Form::PaintNow() {

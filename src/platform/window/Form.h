@@ -1,6 +1,7 @@
 // A form: the top-level window a container puts its controls on. It owns the
 // raster that it and every window on it draw on, which the container reads
-// (a PNG of it), and it can record every drawing call made on it.
+// (a PNG of it) and a screen's display shows in a window of its own, and it
+// can record every drawing call made on it.
 //
 //     duvo::window::HeadlessDisplay display;
 //     duvo::window::WindowSystem system(display);
@@ -10,6 +11,7 @@
 //     form.WritePng("chart.png");
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,8 +29,8 @@ namespace duvo::window {
 class Form : public CWnd {
 public:
     // A visible form of cx x cy pixels at position on the screen, erased in
-    // background at its first paint. Sides beyond the raster's limits
-    // (gdi/Surface.h) give a form without pixels.
+    // background at its first paint, whose window the user may resize. Sides
+    // beyond the raster's limits (gdi/Surface.h) give a form without pixels.
     Form(WindowSystem& system, int cx, int cy, COLORREF background = RGB(255, 255, 255),
          CPoint position = CPoint(0, 0));
 
@@ -49,8 +51,18 @@ public:
     // place already passed waits for the next pass.
     void PaintNow();
 
+    // Called with the new client size whenever the form's size changes (the
+    // user resized its window on the screen, or SetWindowPos): the container
+    // lays out what covers the form again. The form itself is then painted
+    // whole.
+    void SetResizeHandler(std::function<void(CSize)> handler) { m_onResize = std::move(handler); }
+
+protected:
+    void OnSize(UINT nType, int cx, int cy) override;
+
 private:
     WindowSystem& m_system;
+    std::function<void(CSize)> m_onResize;
 };
 
 }  // namespace duvo::window

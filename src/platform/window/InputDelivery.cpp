@@ -14,15 +14,39 @@
 //   delivered; a window that went meanwhile gets nothing.
 // - A press hides every tooltip shown on the form and stops their delays.
 //
+// The wheel scrolls the topmost visible window under the pointer by lines:
+// kWheelLines WM_VSCROLL per notch, SB_LINEUP for a notch away from the
+// user, SB_LINEDOWN towards, posted in a row (a modal loop sees them as
+// the others) with a null lParam. Over a scroll bar they go to the bar's
+// parent with the bar's HWND, WM_VSCROLL or WM_HSCROLL by its orientation,
+// as a press on its arrows sends them. Beyond kMaxWheelNotches notches at
+// once the rest is dropped: no queue holds a hostile turn of the wheel.
+// While a window holds the capture the wheel scrolls nothing: a drag in
+// progress (a bar's outline, a thumb) keeps the rows it started on.
+//
 // Key actions go to the focus window when it is on the action's form, else to
 // the form: WM_KEYDOWN or WM_KEYUP with the virtual key, a repeat count of 1,
 // bit 30 when the key was held before, bits 31 and 30 on a release.
 //
-// Every action first takes its modifier flags (Shift, Ctrl, Alt) as the state
-// of VK_SHIFT, VK_CONTROL and VK_MENU; a key action then sets its own key.
+// Every pointer, wheel and key action first takes its modifier flags (Shift,
+// Ctrl, Alt) as the state of VK_SHIFT, VK_CONTROL and VK_MENU; a key action
+// then sets its own key.
+//
+// What the user does to the form's window:
+// - Resize: the form takes the new size (SetWindowPos, which sends it
+//   WM_SIZE; Form.h tells its contents);
+// - Close: WM_CLOSE to the form, whose default destroys it;
+// - PointerLeave: the form's tips hide, and a delay that runs stops (no
+//   move comes to tell them the pointer left their tool);
+// - FocusOut: every key and button counts as released, the capture is given
+//   back (WM_CAPTURECHANGED: a drag ends cancelled), a pending double click
+//   is forgotten and the form's tips hide;
+// - FocusIn: unless the focus window is on the form already, the window of
+//   the form that last had the focus takes it again.
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/window/CScrollBar.h"
 #include "platform/window/CToolTipCtrl.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/ThreadInput.h"
@@ -82,6 +106,9 @@ LONG Screen(LONG formOrigin, LONG v) {
         std::clamp<long long>(static_cast<long long>(formOrigin) + v, -(1LL << 30), 1LL << 30));
 }
 
+constexpr int kWheelLines = 3;
+constexpr int kMaxWheelNotches = 100;
+
 bool IsToolTip(const WindowNode& node) { return dynamic_cast<const CToolTipCtrl*>(node.wnd) != nullptr; }
 
 // The topmost visible window of form under point (form coordinates) that
@@ -124,6 +151,29 @@ void InputState::Forget(HWND hwnd) {
 bool WindowSystem::TranslateInput(const InputEvent& e, MSG& msg) {
     HWND form = e.form;
     if (!WindowNode::IsLive(form) || !form->IsForm()) return false;
+    switch (e.kind) {
+        case Kind::Resize:
+            if (form->wnd)
+                form->wnd->SetWindowPos(nullptr, 0, 0, e.size.cx, e.size.cy,
+                                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return false;
+        case Kind::Close:
+            msg = MSG{form, WM_CLOSE, 0, 0, static_cast<DWORD>(Now()), m_pointer};
+            return true;
+        case Kind::FocusIn: {
+            HWND focus = Focus();
+            if ((!focus || &focus->Form() != form) && WindowNode::IsLive(form->focus)) SetFocus(form->focus);
+            return false;
+        }
+        case Kind::FocusOut:
+            LoseKeyboard(*form);
+            return false;
+        case Kind::PointerLeave:
+            HideToolTips(*form);
+            return false;
+        default:
+            break;
+    }
     auto& keys = m_input.keys;
     keys[VK_SHIFT] = e.shift;
     keys[VK_CONTROL] = e.control;
@@ -145,6 +195,10 @@ bool WindowSystem::TranslateInput(const InputEvent& e, MSG& msg) {
     }
 
     m_pointer = POINT{Screen(form->rect.left, e.point.x), Screen(form->rect.top, e.point.y)};
+    if (e.kind == Kind::Wheel) {
+        PostWheel(*form, e);
+        return false;
+    }
     if (e.kind == Kind::ButtonDown) m_buttons |= ButtonFlag(e.button);
     if (e.kind == Kind::ButtonUp) m_buttons &= ~ButtonFlag(e.button);
     if (e.kind != Kind::PointerMove) keys[ButtonKey(e.button)] = e.kind == Kind::ButtonDown;
@@ -180,6 +234,31 @@ bool WindowSystem::TranslateInput(const InputEvent& e, MSG& msg) {
     msg.lParam = MAKELPARAM(static_cast<int>(x), static_cast<int>(y));
     msg.pt = m_pointer;
     return true;
+}
+
+void WindowSystem::PostWheel(WindowNode& form, const InputEvent& e) {
+    if (WindowNode::IsLive(m_input.capture)) return;
+    HWND target = PointerTarget(form, e.point);
+    UINT message = WM_VSCROLL;
+    LPARAM bar = 0;
+    if (const auto* scrollBar = dynamic_cast<const CScrollBar*>(target->wnd); scrollBar && target->parent) {
+        message = scrollBar->IsVertical() ? WM_VSCROLL : WM_HSCROLL;
+        bar = reinterpret_cast<LPARAM>(target);
+        target = target->parent;
+    }
+    const int notches = std::clamp(e.wheel, -kMaxWheelNotches, kMaxWheelNotches);
+    const WPARAM code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (int i = 0; i < std::abs(notches) * kWheelLines; ++i) Post(target, message, code, bar);
+}
+
+void WindowSystem::LoseKeyboard(WindowNode& form) {
+    m_input.keys.fill(false);
+    m_buttons = 0;
+    m_input.firstPress.reset();
+    HideToolTips(form);
+    HWND held = m_input.capture;
+    m_input.capture = nullptr;
+    if (WindowNode::IsLive(held)) Dispatch(held, WM_CAPTURECHANGED, 0, 0);
 }
 
 }  // namespace duvo::window

@@ -103,6 +103,28 @@ void InputInjector::Drag(Button button, CPoint from, CPoint to, int steps, Keys 
     Release(button, to, keys);
 }
 
+void InputInjector::Wheel(CPoint point, int notches, Keys keys) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Wheel;
+    event.wheel = notches;
+    if (!Place(event, point)) return;
+    SetKeys(event, keys | m_held);
+    m_display.Inject(event);
+}
+
+void InputInjector::FormAction(InputEvent::Kind kind, CSize size) {
+    InputEvent event;
+    event.kind = kind;
+    event.size = size;
+    if (Place(event, CPoint(0, 0))) m_display.Inject(event);
+}
+
+void InputInjector::LeaveForm() { FormAction(InputEvent::Kind::PointerLeave); }
+void InputInjector::ResizeForm(CSize size) { FormAction(InputEvent::Kind::Resize, size); }
+void InputInjector::CloseForm() { FormAction(InputEvent::Kind::Close); }
+void InputInjector::FocusIn() { FormAction(InputEvent::Kind::FocusIn); }
+void InputInjector::FocusOut() { FormAction(InputEvent::Kind::FocusOut); }
+
 void InputInjector::KeyDown(UINT vk, Keys keys) { Key(InputEvent::Kind::KeyDown, vk, keys); }
 
 void InputInjector::KeyUp(UINT vk, Keys keys) { Key(InputEvent::Kind::KeyUp, vk, keys); }

@@ -61,10 +61,22 @@ public:
     // the last one at to, and release at to.
     void Drag(Button button, CPoint from, CPoint to, int steps = 1, Keys keys = kNoKeys);
 
+    // Turns the wheel notches at point: positive away from the user.
+    void Wheel(CPoint point, int notches, Keys keys = kNoKeys);
+
     void KeyDown(UINT vk, Keys keys = kNoKeys);
     void KeyUp(UINT vk, Keys keys = kNoKeys);
     // Down and up.
     void KeyPress(UINT vk, Keys keys = kNoKeys);
+
+    // What the user does to the window of the target's form: leaves it with
+    // the pointer, gives it a new client size, closes it, gives it the
+    // keyboard or takes it away.
+    void LeaveForm();
+    void ResizeForm(CSize size);
+    void CloseForm();
+    void FocusIn();
+    void FocusOut();
 
     // The script's time moves ms on: the next action comes that much later,
     // and the clock reaches it even when no action follows.
@@ -76,6 +88,7 @@ public:
 private:
     void Pointer(InputEvent::Kind kind, Button button, CPoint point, Keys keys);
     void Key(InputEvent::Kind kind, UINT vk, Keys keys);
+    void FormAction(InputEvent::Kind kind, CSize size = CSize(0, 0));
     // event's form and point from target's client point; false without a
     // window.
     bool Place(InputEvent& event, CPoint point) const;

@@ -6,7 +6,10 @@
 //      script's next entry: the clock is moved on to it, so that a timer
 //      fires at its time and not at the next action's;
 //   3. the next input, translated into its message (InputDelivery.cpp);
-//   4. one paint pass over the first form with a window waiting for one.
+//   4. one paint pass over the first form with a window waiting for one;
+//   5. with nothing left to do, the part of each form drawn on since it was
+//      last presented goes to the display (Display::Present), and the step
+//      counts as idle.
 //
 // A timer fires again every interval after it fired (never, once that passes
 // the clock's range). With the headless
@@ -44,13 +47,9 @@ ModalEnd WindowSystem::RunModalLoop(ModalLoop& loop) {
                 return ModalEnd::Ended;
             case Step::Done:
                 break;
-            case Step::Idle: {
-                std::optional<std::uint64_t> until;
-                for (const InputState::Timer& t : m_input.timers)
-                    until = until ? std::min(*until, t.due) : t.due;
-                if (!m_display.WaitForInput(until)) return ModalEnd::Cancelled;
+            case Step::Idle:
+                if (!m_display.WaitForInput(NextTimerDue())) return ModalEnd::Cancelled;
                 break;
-            }
         }
     }
     return ModalEnd::Ended;
@@ -80,7 +79,15 @@ WindowSystem::Step WindowSystem::StepOnce(ModalLoop* loop) {
             return Step::Done;
         }
     }
+    PresentDrawn();
     return Step::Idle;
+}
+
+std::optional<std::uint64_t> WindowSystem::NextTimerDue() const {
+    std::optional<std::uint64_t> due;
+    for (const InputState::Timer& t : m_input.timers)
+        if (t.due != kNever) due = due ? std::min(*due, t.due) : t.due;
+    return due;
 }
 
 WindowSystem::Taken WindowSystem::TakeMessage(MSG& msg) {

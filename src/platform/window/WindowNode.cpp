@@ -120,6 +120,35 @@ void WindowNode::Invalidate(const RECT* r, bool erase) {
     if (area.IsRectEmpty()) return;
     update = Union(update, area);
     eraseUpdate = eraseUpdate || erase;
+    system.GetDisplay().Invalidated(&Form());
+}
+
+CRect WindowNode::ClipInForm(const CDC& dc) const {
+    CRect box;
+    if (dc.GetClipBox(&box) != 2) return CRect();
+    CPoint corners[2] = {box.TopLeft(), box.BottomRight()};
+    dc.LPtoDP(corners, 2);
+    const CPoint o = FormOrigin();
+    return CRect(corners[0].x + o.x, corners[0].y + o.y, corners[1].x + o.x, corners[1].y + o.y);
+}
+
+void WindowNode::NoteDrawn(const CRect& area) {
+    if (area.IsRectEmpty()) return;
+    WindowNode& form = Form();
+    form.drawn = Union(form.drawn, area);
+    system.GetDisplay().Invalidated(&form);
+}
+
+CRect WindowNode::TakeDrawn() {
+    WindowNode& form = Form();
+    CRect area = form.drawn;
+    form.drawn.SetRectEmpty();
+    for (WindowNode* node : FormInPaintOrder())
+        for (const auto& dc : node->dcs) area = Union(area, node->ClipInForm(*dc));
+    const CRect raster(0, 0, form.surface ? form.surface->width() : 0,
+                       form.surface ? form.surface->height() : 0);
+    if (!area.IntersectRect(area, raster)) area.SetRectEmpty();
+    return area;
 }
 
 void WindowNode::InvalidateAbove(const CRect& area) {

@@ -68,6 +68,8 @@ public:
     std::shared_ptr<gdi::Recorder> recorder;      // records this window's drawing
     std::shared_ptr<gdi::Recorder> formRecorder;  // forms: records every window's drawing
     std::shared_ptr<gdi::Surface> surface;        // forms: the raster
+    CRect drawn;                  // forms: the part of the raster drawn on since it was last presented
+    WindowNode* focus = nullptr;  // forms: the window of the form that last took the focus
 
     bool IsForm() const { return parent == nullptr; }
     bool IsPopup() const { return (style & WS_POPUP) != 0; }
@@ -82,6 +84,18 @@ public:
     // client rectangle cut by every ancestor's and by the form's surface;
     // empty for a hidden window.
     CRect VisibleInForm() const;
+    // The part of this window's area that dc, one of its contexts, can draw
+    // on, in form coordinates (its clip box there).
+    CRect ClipInForm(const CDC& dc) const;
+    // Adds area (form coordinates) to what waits to be presented on the
+    // form, and tells the display.
+    void NoteDrawn(const CRect& area);
+    // What waits to be presented on this form (form coordinates): what was
+    // drawn since the last presentation, and whatever the contexts still
+    // handed out on its windows can draw on (a drag draws through one
+    // context from its start to its end). Taking it clears the first.
+    CRect TakeDrawn();
+
     // The recorder for this window's device contexts: its own, else its
     // form's.
     std::shared_ptr<gdi::Recorder> ActiveRecorder();

@@ -63,7 +63,19 @@ void WindowSystem::PaintOne(WindowNode& node) {
 
 WindowNode* WindowSystem::AddForm(CWnd* wnd, const RECT& rect, DWORD style) {
     m_forms.push_back(std::make_unique<WindowNode>(*this, wnd, CRect(rect), style));
-    return m_forms.back().get();
+    WindowNode* form = m_forms.back().get();
+    m_display.FormOpened(form);
+    return form;
+}
+
+void WindowSystem::PresentDrawn() {
+    std::vector<HWND> forms;
+    for (const auto& form : m_forms) forms.push_back(form.get());
+    for (HWND form : forms) {
+        if (!WindowNode::IsLive(form)) continue;
+        const CRect area = form->TakeDrawn();
+        if (!area.IsRectEmpty()) m_display.Present(form, *form->surface, area);
+    }
 }
 
 void WindowSystem::Destroy(WindowNode* node) {
@@ -81,6 +93,7 @@ void WindowSystem::Destroy(WindowNode* node) {
     const auto it =
         std::find_if(m_forms.begin(), m_forms.end(), [&](const auto& f) { return f.get() == node; });
     if (it != m_forms.end()) {
+        m_display.FormClosed(node);
         std::unique_ptr<WindowNode> gone = std::move(*it);
         m_forms.erase(it);
     }
@@ -89,6 +102,8 @@ void WindowSystem::Destroy(WindowNode* node) {
 void WindowSystem::Forget(HWND hwnd) {
     std::erase_if(m_posted, [&](const Posted& p) { return p.hwnd == hwnd; });
     if (t_focus == hwnd) t_focus = nullptr;
+    WindowNode& form = hwnd->Form();
+    if (form.focus == hwnd) form.focus = nullptr;
     m_input.Forget(hwnd);
 }
 
@@ -112,6 +127,9 @@ const MSG* WindowSystem::CurrentMessage() { return t_current; }
 
 HWND WindowSystem::Focus() { return WindowNode::IsLive(t_focus) ? t_focus : nullptr; }
 
-void WindowSystem::SetFocus(HWND hwnd) { t_focus = hwnd; }
+void WindowSystem::SetFocus(HWND hwnd) {
+    t_focus = hwnd;
+    if (WindowNode::IsLive(hwnd)) hwnd->Form().focus = hwnd;
+}
 
 }  // namespace duvo::window

@@ -3,15 +3,19 @@
 //
 // One pump takes, in this order: the oldest posted message; else a timer
 // that is due; else the next input the display has due; else one paint pass
-// over the first form with a window waiting to be painted (MessageLoop.cpp
-// tells the turns). RunUntilIdle pumps until nothing is left and never
-// waits; a modal loop pumps the same way, one message at a time.
+// over the first form with a window waiting to be painted; and with nothing
+// left, it presents to the display what each form drew since it last did
+// (MessageLoop.cpp tells the turns). RunUntilIdle pumps until nothing is
+// left and never waits; a modal loop pumps the same way, one message at a
+// time, and waits on the display (up to the next timer) when idle.
 //
 // Input. A pointer action goes to the window holding the capture, else to
 // the topmost visible window under the pointer, as a pointer message in that
-// window's client coordinates, after a WM_SETCURSOR; a key goes to the focus
-// window when it is on that form, else to the form (InputDelivery.cpp tells
-// the whole of it). Messages for windows that are gone are dropped.
+// window's client coordinates, after a WM_SETCURSOR; a notch of the wheel
+// becomes three line scrolls of that window; a key goes to the focus window
+// when it is on that form, else to the form; a resize, a close and the
+// keyboard's coming and going act on the form (InputDelivery.cpp tells the
+// whole of it). Messages for windows that are gone are dropped.
 //
 // A paint pass goes through the form's windows in painting order (parents
 // before children, bottom to top) and sends WM_PAINT to each one waiting for a
@@ -28,6 +32,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/window/Display.h"
@@ -76,6 +81,9 @@ public:
     // is not a live window.
     BOOL SetTimer(HWND hwnd, UINT_PTR id, UINT interval);
     BOOL KillTimer(HWND hwnd, UINT_PTR id);
+    // The clock's time of the next WM_TIMER, or nothing when no timer will
+    // fire: a loop that waits for input waits no longer.
+    std::optional<std::uint64_t> NextTimerDue() const;
 
     // Paints, in painting order, the windows of from's form that wait for
     // a paint, starting at from (windows before it wait for the next pass).
@@ -123,7 +131,14 @@ private:
     // capture, double clicks, WM_SETCURSOR, the keys held); FALSE when it
     // makes none.
     bool TranslateInput(const InputEvent& event, MSG& msg);
+    // The line scrolls a turn of the wheel on form makes, posted.
+    void PostWheel(WindowNode& form, const InputEvent& event);
+    // The form's window lost the keyboard: nothing stays held.
+    void LoseKeyboard(WindowNode& form);
     void PaintOne(WindowNode& node);
+    // Presents to the display what each form drew since its last
+    // presentation.
+    void PresentDrawn();
 
     Display& m_display;
     std::deque<Posted> m_posted;

@@ -26,6 +26,7 @@ constexpr UINT WM_SETFOCUS = 0x0007;   // wParam: the HWND that lost the focus, 
 constexpr UINT WM_KILLFOCUS = 0x0008;  // wParam: the HWND that takes the focus, or null
 constexpr UINT WM_SETTEXT = 0x000C;  // lParam: the new text (LPCTSTR, NUL-terminated); DefWindowProc keeps it
 constexpr UINT WM_PAINT = 0x000F;    // the update rectangle is to be painted
+constexpr UINT WM_CLOSE = 0x0010;    // the user asks to close a form; the default destroys it
 constexpr UINT WM_ERASEBKGND = 0x0014;  // wParam: the HDC to erase with; nonzero result: erased
 // Sent before every pointer message to the window under the pointer, unless
 // the pointer is captured. wParam: that window's HWND; lParam:
@@ -96,6 +97,7 @@ constexpr DWORD WS_VSCROLL = 0x00200000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;  // a form whose window the user may resize
 
 // ---- SetWindowPos flags
 constexpr UINT SWP_NOSIZE = 0x0001;
