@@ -2,7 +2,12 @@
 // and answers them, how keys and the pointer work them, and how they end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "dialog/TestDialog.h"
+#include "input/HandProbe.h"
 #include "platform/dialog/CEdit.h"
 #include "platform/dialog/CListBox.h"
 #include "platform/dialog/DialogFrame.h"
@@ -383,6 +388,43 @@ TEST(CDialog, ThePointerWorksItsControlsAndItsCloseBox) {
             EXPECT_EQ(dialog.m_name, *row.name ? row.name : "xy");
         }
     }
+}
+
+TEST(CDialog, ClosingItsWindowIsItsCloseBox) {
+    Desk desk;
+    const TestResources resources = FicheResources();
+    Answers answers([&](CDialog& dialog) { InputInjector(desk.display, *dialog.GetFrame()).CloseForm(); });
+    TestDialog dialog(resources, &desk.form);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.commands, std::vector<std::string>{"2 0"}) << "the command IDCANCEL, the frame kept";
+}
+
+TEST(CDialog, TheOwnerTakesNoWheelAndNoCloseWhileItRuns) {
+    Desk desk;
+    std::vector<std::string> log;
+    duvo::window::test::HandProbe chart("chart", log);
+    ASSERT_TRUE(chart.CreateChild(&desk.form, CRect(0, 0, 640, 480)));
+    const auto scrolls = [&] {
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& line) { return line.starts_with("chart VScroll"); });
+    };
+    InputInjector owner(desk.display, desk.form);
+    const TestResources resources = FicheResources();
+    Answers answers([&](CDialog& dialog) {
+        owner.Wheel(CPoint(600, 400), 1);
+        owner.CloseForm();
+        // Then Enter: the dialog goes on after them and ends as OK.
+        InputInjector(desk.display, dialog).KeyPress(VK_RETURN);
+    });
+    TestDialog dialog(resources, &desk.form);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_NE(desk.form.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(scrolls(), 0);
+
+    // The dialog over, the wheel scrolls the owner's window again.
+    owner.Wheel(CPoint(600, 400), 1);
+    desk.system.RunUntilIdle();
+    EXPECT_EQ(scrolls(), 3);
 }
 
 TEST(CDialog, EndsAsCancelledWhenNoInputCanComeAndGivesTheFocusBack) {

@@ -75,6 +75,20 @@ TEST(AfxMessageBox, EscapeGivesCancelOrOkAndElseDoesNothing) {
     }
 }
 
+TEST(AfxMessageBox, ClosingItsWindowIsEscape) {
+    for (const Set& set : kSets) {
+        SCOPED_TRACE(set.name);
+        Desk desk;
+        Answers answers([&](CDialog& dialog) {
+            duvo::window::InputInjector(desk.display, *dialog.GetFrame()).CloseForm();
+            // The close did nothing when the last button is what comes back.
+            duvo::window::InputInjector(desk.display, dialog)
+                .Click(Button::Left, ButtonsOf(answers.seen.back()).back()->rect.CenterPoint());
+        });
+        EXPECT_EQ(AfxMessageBox("Continuer ?", set.type), set.escape ? set.escape : set.buttons.back().first);
+    }
+}
+
 TEST(AfxMessageBox, TheLetterACaptionUnderlinesPressesItsButton) {
     struct Row {
         UINT type;

@@ -153,6 +153,11 @@ void DialogFrame::OnLButtonUp(UINT, CPoint point) {
     if (CloseBoxRect().PtInRect(point)) m_dialog.PostMessage(WM_COMMAND, MAKELONG(IDCANCEL, 0), 0);
 }
 
+// The frame's window is not destroyed: the dialog ends through its command.
+void DialogFrame::OnClose() {
+    if (m_dialog.CanCancel()) m_dialog.PostMessage(WM_COMMAND, MAKELONG(IDCANCEL, 0), 0);
+}
+
 void DialogFrame::OnCaptureChanged(CWnd*) {
     m_closeTracking = false;
     PushClose(false);

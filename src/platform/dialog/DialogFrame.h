@@ -8,7 +8,8 @@
 //   close box   with WS_SYSMENU: a 16 x 14 push button 2 pixels inside the
 //               title bar's right end, a black cross on it, grey when the
 //               dialog cannot be cancelled; a click on it is the command
-//               IDCANCEL
+//               IDCANCEL, and so is a close of the frame's window on the
+//               screen (nothing when the dialog cannot be cancelled)
 //
 // The frame is no control of the dialog: the dialog is its only child.
 #pragma once
@@ -56,6 +57,7 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnCaptureChanged(CWnd* pWnd) override;
+    void OnClose() override;
 
 private:
     void PaintCloseBox(CDC& dc, const CRect& r);

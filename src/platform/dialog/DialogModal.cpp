@@ -6,8 +6,11 @@
 //                                            TranslateMessage and the window
 //   a key for a window of another form       the same, for the dialog's
 //                                            focused control (or the dialog)
-//   a pointer message on the dialog's form   to its window
-//   a pointer message on another form        lost
+//   a pointer message, a scroll of the       to its window
+//   wheel or a close of the window on the
+//   dialog's form
+//   the same on another form                 lost: the owner takes no input
+//                                            while the dialog runs
 //   anything else (paints, timers, posted)   to its window
 //
 // The loop goes on while the dialog lives and EndDialog has not run.
@@ -31,7 +34,13 @@ namespace {
 
 bool IsKey(UINT message) { return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR; }
 
-bool IsPointer(UINT message) { return message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP; }
+// What the user does on a form with the pointer: the pointer's own messages,
+// the wheel's scrolls (only the wheel posts them) and a close of the form's
+// window.
+bool IsPointerInput(UINT message) {
+    return (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP) || message == WM_VSCROLL ||
+           message == WM_HSCROLL || message == WM_CLOSE;
+}
 
 class DialogLoop : public duvo::window::ModalLoop {
 public:
@@ -39,7 +48,8 @@ public:
         : m_dialog(dialog), m_hWnd(dialog.GetSafeHwnd()), m_system(system) {}
 
     ModalAction OnMessage(const MSG& msg) override {
-        if (IsPointer(msg.message)) return Inside(msg.hwnd) ? ModalAction::Dispatch : ModalAction::Consume;
+        if (IsPointerInput(msg.message))
+            return Inside(msg.hwnd) ? ModalAction::Dispatch : ModalAction::Consume;
         if (!IsKey(msg.message)) return ModalAction::Dispatch;
         MSG key = msg;
         if (!Inside(key.hwnd)) {
