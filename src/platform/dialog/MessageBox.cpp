@@ -165,4 +165,8 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
     return result < 0 ? 0 : static_cast<int>(result);
 }
 
+bool duvo::dialog::IsMessageBox(const CDialog& dialog) {
+    return dynamic_cast<const MessageBoxDialog*>(&dialog) != nullptr;
+}
+
 LPCTSTR AfxGetAppName() { return program_invocation_short_name; }
