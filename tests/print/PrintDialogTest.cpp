@@ -101,12 +101,7 @@ TEST(PrintDialog, IsMadeOfTheDialogControlsInTheClassicLayout) {
     EXPECT_EQ(d.focus, IDC_PRINT_DESTINATIONS);
     EXPECT_EQ(d.defaultButton, IDOK);
 
-    const struct {
-        int id;
-        ControlKind kind;
-        const char* text;
-        CRect rect;
-    } rows[] = {
+    const MadeControl made[] = {
         {IDC_STATIC, ControlKind::GroupBox, "Printer", CRect(12, 12, 450, 184)},
         {IDC_STATIC, ControlKind::Static, "Name:", CRect(26, 35, 103, 49)},
         {IDC_PRINT_DESTINATIONS, ControlKind::ListBox, "", CRect(110, 32, 436, 106)},  // 5 whole rows
@@ -123,16 +118,7 @@ TEST(PrintDialog, IsMadeOfTheDialogControlsInTheClassicLayout) {
         {IDOK, ControlKind::Button, "OK", CRect(268, 294, 355, 319)},
         {IDCANCEL, ControlKind::Button, "Cancel", CRect(362, 294, 450, 319)},
     };
-    ASSERT_EQ(d.controls.size(), std::size(rows));
-    for (std::size_t k = 0; k < std::size(rows); ++k) {
-        SCOPED_TRACE(rows[k].text);
-        const ControlState& c = d.controls[k];
-        EXPECT_EQ(c.id, rows[k].id);
-        EXPECT_EQ(c.kind, rows[k].kind);
-        EXPECT_EQ(c.text, rows[k].text);
-        EXPECT_EQ(c.rect, rows[k].rect);
-        EXPECT_TRUE(c.enabled);
-    }
+    ExpectMade(d, made);
     const ControlState& list = Control(d, IDC_PRINT_DESTINATIONS);
     EXPECT_EQ(list.items, std::vector<CString>{"PDF file (A4, 600 dpi)"});
     EXPECT_EQ(list.selection, 0);
