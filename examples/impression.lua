@@ -9,7 +9,7 @@
 -- The chart is printed as into a square of 500 by 500 printer dots at the
 -- top-left of the page: about 21 mm wide on a printer of 600 dots per inch,
 -- 42 mm at 300 (pdf:chart.pdf@300). Without --print-to nobody answers the
--- print dialog: it is cancelled and ctl:Print() gives false.
+-- print dialog: Escape is pressed in it, and ctl:Print() gives false.
 
 ctl.iniPremierJour = "20050502"
 ctl.iniNbJours = 14

@@ -10,7 +10,10 @@
 #include "lua/Session.h"
 #include "platform/base/Cp1252.h"
 #include "platform/dialog/CDialog.h"
+#include "platform/dialog/MessageBox.h"
 #include "platform/gdi/Png.h"
+#include "platform/print/CPrintDialog.h"
+#include "platform/print/PrintAnswer.h"
 #include "platform/window/HeadlessDisplay.h"
 #include "platform/window/InputInjector.h"
 #include "platform/window/VirtualKeys.h"
@@ -128,10 +131,13 @@ CString Plain(const CString& caption) {
     return plain;
 }
 
-[[noreturn]] void Refuse(lua_State* L, const dialog::DialogDescription& d, const std::string& what) {
+// Fails the script at the line that opened the dialog, the answer of who
+// (the handler's, --print-to's) refused.
+[[noreturn]] void Refuse(lua_State* L, const dialog::DialogDescription& d, const std::string& what,
+                         const char* who = "ondialog") {
     luaL_where(L, 2);
     const std::string title = cp1252::ToUtf8(d.title.bytes());
-    lua_pushfstring(L, "ondialog: %s in the dialog \"%s\"", what.c_str(), title.c_str());
+    lua_pushfstring(L, "%s: %s in the dialog \"%s\"", who, what.c_str(), title.c_str());
     lua_concat(L, 2);
     lua_error(L);
     __builtin_unreachable();  // lua_error throws
@@ -240,10 +246,37 @@ int CallHandler(lua_State* L) {
     return 0;
 }
 
+// What the protected refusal of a --print-to answer works with.
+struct Refusal {
+    const dialog::DialogDescription* description;
+    std::string what;
+};
+
+// Runs protected: fails the script for a --print-to answer the dialog
+// could not take.
+int RefusePrintAnswer(lua_State* L) {
+    const auto* refusal = static_cast<const Refusal*>(lua_touserdata(L, 1));
+    Refuse(L, *refusal->description, refusal->what, "--print-to");
+}
+
+// The one line of a dialog that no one answers.
+void SayEscapePressed(const CDialog& dialog, const dialog::DialogDescription& d) {
+    std::string line = "duvo-run: no form:ondialog handler: Escape pressed in the dialog \"" +
+                       cp1252::ToUtf8(d.title.bytes()) + "\"";
+    if (dialog::IsMessageBox(dialog)) {
+        const auto text =
+            std::find_if(d.controls.begin(), d.controls.end(),
+                         [](const dialog::ControlState& c) { return c.kind == dialog::ControlKind::Static; });
+        if (text != d.controls.end()) line += " saying \"" + cp1252::ToUtf8(text->text.bytes()) + "\"";
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 }  // namespace
 
-DialogResponder::DialogResponder(lua_State* L, window::HeadlessDisplay& display)
-    : m_state(L), m_display(display) {}
+DialogResponder::DialogResponder(lua_State* L, window::HeadlessDisplay& display,
+                                 const print::PrintAnswer* printTo)
+    : m_state(L), m_display(display), m_printTo(printTo) {}
 
 void DialogResponder::OnDialog(CDialog& dialog) {
     const auto& session = lua::Session::Of(m_state);
@@ -255,10 +288,19 @@ void DialogResponder::OnDialog(CDialog& dialog) {
     }
     const int type = lua_rawgetp(L, LUA_REGISTRYINDEX, &kHandlerKey);
     lua_pop(L, 1);
+    auto* printDialog = dynamic_cast<CPrintDialog*>(&dialog);
+    if (type != LUA_TFUNCTION && printDialog && m_printTo) {
+        Refusal refusal{&description, ""};
+        if (m_printTo->Give(*printDialog, &refusal.what)) return;
+        lua_pushcfunction(L, &lua::Protected<&RefusePrintAnswer>);
+        lua_pushlightuserdata(L, &refusal);
+        lua_pcall(L, 1, 0, 0);
+        lua::Session::KeepPendingError(L);
+        dialog.EndDialog(IDCANCEL);
+        return;
+    }
     if (type != LUA_TFUNCTION) {
-        const std::string title = cp1252::ToUtf8(description.title.bytes());
-        std::fprintf(stderr, "duvo-run: no form:ondialog handler: Escape pressed in the dialog \"%s\"\n",
-                     title.c_str());
+        SayEscapePressed(dialog, description);
         window::InputInjector(m_display, dialog).KeyPress(VK_ESCAPE);
         return;
     }

@@ -34,9 +34,21 @@
 //                      item's text or its position in items
 // A handler that fails, or returns an answer the dialog cannot take, fails
 // the script at the line that opened the dialog; the dialog is closed as
-// cancelled. Without a handler, Escape is pressed in the dialog, which
-// closes it (one that takes no Escape ends as cancelled once the script is
-// over), and the run says so on standard error, one line.
+// cancelled. Without a handler (and, for a print dialog, without
+// --print-to, below), Escape is pressed in the dialog, which closes it (one
+// that takes no Escape ends as cancelled once the script is over), and the
+// run says so on standard error, one line (for a message box, with its
+// text).
+//
+// The print dialog (CPrintDialog.h) shows d.controls with its list of
+// destinations (IDC_PRINT_DESTINATIONS: items, selection), the PDF file's
+// name and resolution fields and OK; a handler answers it as any dialog.
+// When the script has no handler, a print dialog is answered as duvo-run
+// --print-to says, when it is given (print/PrintAnswer.h): a handler,
+// written for the script's own dialogs, wins over the command line's one
+// answer for every print dialog. A --print-to answer the dialog cannot
+// take (a queue it does not list) fails the script at the line that
+// opened the dialog, as a handler's does.
 #pragma once
 
 #include "lua.h"
@@ -46,19 +58,26 @@ namespace duvo::window {
 class HeadlessDisplay;
 }
 
+namespace duvo::print {
+class PrintAnswer;
+}
+
 namespace duvo::run {
 
 class DialogResponder : public dialog::DialogAnswerer {
 public:
     // Answers the dialogs of this thread while it lives, with the handler of
-    // L (whose state must outlive it); Escape is scripted on display.
-    DialogResponder(lua_State* L, window::HeadlessDisplay& display);
+    // L (whose state must outlive it), else the print dialogs with printTo
+    // (null: none; it must outlive the responder); Escape is scripted on
+    // display.
+    DialogResponder(lua_State* L, window::HeadlessDisplay& display, const print::PrintAnswer* printTo);
 
     void OnDialog(CDialog& dialog) override;
 
 private:
     lua_State* m_state;
     window::HeadlessDisplay& m_display;
+    const print::PrintAnswer* m_printTo;
     dialog::AnswererScope m_scope{*this};
 };
 

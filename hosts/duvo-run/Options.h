@@ -16,8 +16,8 @@ struct Options {
     std::string png;    // snapshot at the end, when not empty
     std::string trace;  // trace of the final paint, when not empty
     std::string pdf;    // the final paint as a PDF, when not empty
-    // The answer to every print dialog (print/PrintAnswer.h), when not empty;
-    // without one, print dialogs are cancelled.
+    // The answer to every print dialog that no form:ondialog handler
+    // answers (print/PrintAnswer.h), when not empty.
     std::string printTo;
     bool events = false;
     bool typelib = false;

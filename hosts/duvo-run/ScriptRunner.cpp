@@ -85,18 +85,6 @@ struct CloseState {
     void operator()(lua_State* L) const { lua_close(L); }
 };
 
-// Makes a print dialog host the thread's for the run.
-class PrintDialogs {
-public:
-    explicit PrintDialogs(print::PrintDialogHost* host) : m_before(print::SetPrintDialogHost(host)) {}
-    ~PrintDialogs() { print::SetPrintDialogHost(m_before); }
-    PrintDialogs(const PrintDialogs&) = delete;
-    PrintDialogs& operator=(const PrintDialogs&) = delete;
-
-private:
-    print::PrintDialogHost* m_before;
-};
-
 }  // namespace
 
 int RunScript(const Options& options) {
@@ -119,16 +107,15 @@ int RunScript(const Options& options) {
         std::fputs("duvo-run: cannot create the Lua state\n", stderr);
         return 1;
     }
-    // Answers the control's dialogs through the script until the state closes.
-    DialogResponder responder(L, container.Display());
-    // Every print dialog of the run gets the answer of the command line;
-    // without one there is nobody to answer them.
-    std::optional<print::PrintAnswer> answer;
+    // The command line's answer to the print dialogs, given when the script
+    // has no handler (the options checked it).
+    std::optional<print::PrintAnswer> printTo;
     if (!options.printTo.empty()) {
         std::string reason;
-        answer = print::PrintAnswer::Parse(options.printTo, &reason);
+        printTo = print::PrintAnswer::Parse(options.printTo, &reason);
     }
-    const PrintDialogs dialogs(answer ? &*answer : nullptr);
+    // Answers the control's dialogs through the script until the state closes.
+    DialogResponder responder(L, container.Display(), printTo ? &*printTo : nullptr);
     Run run{options, container};
     lua_pushcfunction(L, &lua::Protected<&Main>);
     lua_pushlightuserdata(L, &run);

@@ -2,9 +2,9 @@
 // a window of 500 x 500 printer units at the top-left of the printable area,
 // every band drawn straight onto the page.
 #include "model/DUVOCtrl.h"
+#include "platform/dialog/MessageBox.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPrintDialog.h"
-#include "platform/window/AfxMessageBox.h"
 
 namespace {
 

@@ -50,4 +50,18 @@ const ControlState* Find(const DialogDescription& d, int id, ControlKind kind) {
     return nullptr;
 }
 
+void ExpectMade(const DialogDescription& d, std::span<const MadeControl> made) {
+    ASSERT_EQ(d.controls.size(), made.size());
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        SCOPED_TRACE(made[k].text);
+        const ControlState& c = d.controls[k];
+        EXPECT_EQ(c.id, made[k].id);
+        EXPECT_EQ(c.kind, made[k].kind);
+        EXPECT_EQ(c.text, made[k].text);
+        EXPECT_EQ(c.rect, made[k].rect);
+        EXPECT_EQ(c.isDefault, made[k].id == IDOK);
+        EXPECT_TRUE(c.enabled);
+    }
+}
+
 }  // namespace duvo::dialog::test

@@ -72,4 +72,16 @@ const duvo::test::Legend& Classic();
 // The control of the description with that id and kind, or null.
 const ControlState* Find(const DialogDescription& d, int id, ControlKind kind);
 
+// A control as a template makes it: id, kind, text and rectangle in pixels.
+struct MadeControl {
+    int id;
+    ControlKind kind;
+    const char* text;
+    CRect rect;
+};
+
+// Expects the description's controls to be made, in Tab order, each
+// enabled and OK alone the default button.
+void ExpectMade(const DialogDescription& d, std::span<const MadeControl> made);
+
 }  // namespace duvo::dialog::test

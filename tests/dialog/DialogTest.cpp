@@ -50,13 +50,7 @@ TEST(CDialog, IsMadeFromItsTemplateInPixelsOfItsFont) {
     EXPECT_EQ(d.defaultButton, IDOK);
     EXPECT_EQ(d.focus, kName) << "the first Tab stop";
 
-    struct Row {
-        int id;
-        ControlKind kind;
-        const char* text;
-        CRect rect;
-    };
-    const Row rows[] = {
+    const MadeControl made[] = {
         {IDC_STATIC, ControlKind::Static, "&Nom :", CRect(12, 16, 65, 30)},
         {kName, ControlKind::Edit, "", CRect(70, 12, 245, 33)},
         {kDays, ControlKind::ListBox, "", CRect(70, 42, 245, 102)},  // 70 high given: 4 rows of 14
@@ -65,17 +59,7 @@ TEST(CDialog, IsMadeFromItsTemplateInPixelsOfItsFont) {
         {kCopy, ControlKind::Button, "&Copier", CRect(263, 72, 333, 96)},
         {IDC_STATIC, ControlKind::GroupBox, "Options", CRect(12, 123, 338, 165)},
     };
-    ASSERT_EQ(d.controls.size(), std::size(rows));
-    for (std::size_t k = 0; k < std::size(rows); ++k) {
-        SCOPED_TRACE(rows[k].text);
-        const ControlState& c = d.controls[k];
-        EXPECT_EQ(c.id, rows[k].id);
-        EXPECT_EQ(c.kind, rows[k].kind);
-        EXPECT_EQ(c.text, rows[k].text);
-        EXPECT_EQ(c.rect, rows[k].rect);
-        EXPECT_EQ(c.isDefault, rows[k].id == IDOK);
-        EXPECT_TRUE(c.enabled);
-    }
+    ExpectMade(d, made);
     EXPECT_EQ(d.controls[2].items, (std::vector<CString>{"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"}));
     EXPECT_EQ(d.controls[2].selection, -1);
 }

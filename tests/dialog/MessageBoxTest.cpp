@@ -5,6 +5,7 @@
 #include "dialog/DialogDesk.h"
 #include "platform/dialog/DialogFrame.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/gdi/CDC.h"
 #include "platform/window/VirtualKeys.h"
 
 using namespace duvo::dialog;
@@ -176,6 +177,31 @@ TEST(AfxMessageBox, SetsTheTextAboveTheButtonsCentredUnderTheApplicationsName) {
     EXPECT_TRUE(near(buttons[1]->rect.left - buttons[0]->rect.right, 6 * 7 / 4.0)) << "6 units apart";
     EXPECT_LE(std::abs(frame.CenterPoint().x - 320), 1) << "centred on the owner's form";
     EXPECT_LE(std::abs(frame.CenterPoint().y - 240), 1);
+}
+
+// A text of one line shows whole on one line, whatever pixels its width
+// falls on.
+TEST(AfxMessageBox, AShortTextStaysWholeOnOneLine) {
+    for (const char* text : {"StartDoc failed.", "Continuer ?", "Enter the name of the PDF file."}) {
+        SCOPED_TRACE(text);
+        Desk desk;
+        int width = 0;
+        Answers answers([&](CDialog& dialog) {
+            const auto* message = dynamic_cast<DialogControl*>(dialog.GetDlgItem(IDC_STATIC));
+            ASSERT_NE(message, nullptr);
+            CDC dc;
+            dc.CreateCompatibleDC(nullptr);
+            dc.SelectObject(message->GetFont());
+            width = dc.GetTextExtent(text).cx;
+            dialog.EndDialog(IDOK);
+        });
+        AfxMessageBox(text, MB_OK);
+        ASSERT_EQ(answers.seen.size(), 1u);
+        const ControlState& message = answers.seen[0].controls[0];
+        EXPECT_GE(message.rect.Width(), width);
+        EXPECT_GE(message.rect.Height(), 14);
+        EXPECT_LT(message.rect.Height(), 2 * 14) << "one line";
+    }
 }
 
 TEST(AfxMessageBox, TheCloseBoxIsGreyWhenEscapeDoesNothing) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Poppler.h"
-#include "PrintHosts.h"
+#include "PrintAnswers.h"
 #include "support/Planning.h"
 
 using namespace duvo::test;
@@ -19,7 +19,7 @@ TEST(PrintThenPress, APressBeforeTheNextPaintHitsThePrintsLayout) {
     ASSERT_LT(seulementImprime.x, RectBarre(2, 4, 2).left);
 
     {
-        print_test::PrintHosts hosts("pdf:" + print_test::OutputPath("press.pdf"));
+        print_test::PrintAnswers answers("pdf:" + print_test::OutputPath("press.pdf"));
         ASSERT_TRUE(p.ctrl.Print());
     }
     EXPECT_EQ(p.ctrl.m_rectZone, CRect(0, 0, 500, 500));

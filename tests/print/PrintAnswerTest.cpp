@@ -1,69 +1,62 @@
-// The answers a container gives the print dialog from its command line.
+// The answers a container gives the print dialog from its command line:
+// given to the dialog's controls as a user's input, then OK or Cancel.
 #include <gtest/gtest.h>
 
+#include "PrivateScheduler.h"
+#include "dialog/DialogDesk.h"
+#include "platform/gdi/CDC.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/print/PrintAnswer.h"
-#include "platform/window/AfxMessageBox.h"
 
+using duvo::dialog::test::Answers;
+using duvo::dialog::test::Desk;
 using duvo::print::PrintAnswer;
-using duvo::print::PrintChoices;
-using duvo::print::PrintDestination;
 
-namespace {
-
-PrintDestination Queue(const char* name) {
-    PrintDestination d;
-    d.kind = PrintDestination::Kind::Queue;
-    d.name = name;
-    return d;
-}
-
-}  // namespace
-
-TEST(PrintAnswer, ChoosesWhatTheTextSays) {
+TEST(PrintAnswer, ChoosesInTheDialogWhatTheTextSays) {
+    const print_test::NoScheduler none;
     const struct {
         const char* text;
         int result;
-        const char* chosen;  // the destination chosen, "" when cancelled
-        const char* file;
+        const char* file;  // the PDF file chosen (UTF-8), when printing
         int dpi;
     } rows[] = {
-        {"pdf:chart.pdf", IDOK, "PDF file", "chart.pdf", 600},
-        {"pdf:out/chart.pdf@300", IDOK, "PDF file", "out/chart.pdf", 300},
-        {"pdf:a@b.pdf", IDOK, "PDF file", "a@b.pdf", 600},
-        {"pdf:a@b@72", IDOK, "PDF file", "a@b", 72},
-        {"queue:Bureau", IDOK, "Bureau", "", 600},
-        {"queue:Atelier", IDOK, "Atelier", "", 600},
-        {"cancel", IDCANCEL, "", "", 0},
+        {"pdf:chart.pdf", IDOK, "chart.pdf", 600},
+        {"pdf:out/chart.pdf@300", IDOK, "out/chart.pdf", 300},
+        {"pdf:a@b.pdf", IDOK, "a@b.pdf", 600},
+        {"pdf:a@b@72", IDOK, "a@b", 72},
+        {"pdf:\xC3\xA9t\xC3\xA9.pdf@10000", IDOK, "\xC3\xA9t\xC3\xA9.pdf", 10000},
+        {"cancel", IDCANCEL, "", 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
         std::string error;
-        auto answer = PrintAnswer::Parse(row.text, &error);
+        const auto answer = PrintAnswer::Parse(row.text, &error);
         ASSERT_TRUE(answer) << error;
-        PrintChoices choices({Queue("Bureau")});
-        EXPECT_EQ(answer->Run(choices, {}), row.result);
-        if (row.result != IDOK) continue;
-        EXPECT_EQ(choices.Chosen().name, row.chosen);
-        EXPECT_EQ(choices.Chosen().path, row.file);
-        EXPECT_EQ(choices.Chosen().dpi, row.dpi);
+        Desk desk;
+        Answers answers([&](CDialog& dialog) {
+            std::string refused;
+            EXPECT_TRUE(answer->Give(dynamic_cast<CPrintDialog&>(dialog), &refused)) << refused;
+        });
+        CPrintDialog dialog(FALSE);
+        EXPECT_EQ(dialog.DoModal(), row.result);
+        ASSERT_EQ(answers.seen.size(), 1u);
+        if (row.result != IDOK) {
+            EXPECT_EQ(dialog.GetPrinterDC(), nullptr);
+            continue;
+        }
+        const auto& chosen = dialog.GetChoices().Chosen();
+        EXPECT_EQ(chosen.name, "PDF file");
+        EXPECT_EQ(chosen.path, row.file);
+        EXPECT_EQ(chosen.dpi, row.dpi);
+        CDC* printer = CDC::FromHandle(dialog.GetPrinterDC());
+        ASSERT_NE(printer, nullptr);
+        EXPECT_EQ(printer->GetDeviceCaps(LOGPIXELSX), row.dpi);
     }
-}
-
-// A queue the list does not hold is added before the PDF file, so that the
-// print is tried and refused by the scheduler.
-TEST(PrintAnswer, AQueueNotListedIsAddedToTheChoices) {
-    std::string error;
-    PrintChoices choices({Queue("Bureau")});
-    PrintAnswer::Parse("queue:Atelier", &error)->Run(choices, {});
-    ASSERT_EQ(choices.Destinations().size(), 3u);
-    EXPECT_EQ(choices.Destinations()[1].name, "Atelier");
-    EXPECT_EQ(choices.Selected(), 1);
-    EXPECT_EQ(choices.Destinations().back().name, "PDF file");
 }
 
 TEST(PrintAnswer, RefusesOtherTexts) {
     for (const char* text : {"", "pdf:", "queue:", "file:x.pdf", "pdf:x.pdf@0", "pdf:x.pdf@20000", "pdf:@300",
-                             "Cancel", "pdf:x.pdf@"}) {
+                             "Cancel", "pdf:x.pdf@", "pdf:\xE4\xB8\xAD.pdf", "pdf:\xFF.pdf"}) {
         SCOPED_TRACE(text);
         std::string error;
         EXPECT_FALSE(PrintAnswer::Parse(text, &error));

@@ -8,7 +8,7 @@
 
 #include "Chart.h"
 #include "Poppler.h"
-#include "PrintHosts.h"
+#include "PrintAnswers.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
 #include "platform/base/Cp1252.h"
@@ -105,15 +105,14 @@ TEST(Print, WritesTheChartOnOnePageOfA4AsTheRasterDrawsIt) {
     // 21 day columns of 19 units in 383 (the scroll bar's 17 taken off).
     Chart chart(30, 21);
     const std::string pdf = Pdf("chart");
-    PrintHosts hosts("pdf:" + pdf);
+    PrintAnswers answers("pdf:" + pdf);
     ASSERT_TRUE(chart.ctrl.Print());
-    EXPECT_EQ(hosts.dialogs, 1);
-    EXPECT_FALSE(hosts.request.setupOnly) << "the print dialog, not the print setup";
-    EXPECT_EQ(hosts.request.flags,
-              PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION)
-        << "the default flags";
-    EXPECT_EQ(hosts.request.parent, nullptr);
-    EXPECT_TRUE(hosts.messages.empty());
+    EXPECT_EQ(answers.dialogs, 1);
+    EXPECT_EQ(answers.asked.Flags, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
+                                       PD_NOSELECTION | PD_RETURNDC)
+        << "the default flags, for printing: not the print setup";
+    EXPECT_EQ(answers.asked.hwndOwner, nullptr);
+    EXPECT_TRUE(answers.messages.empty());
 
     auto info = PdfInfo(pdf);
     EXPECT_EQ(info["Pages"], "1") << "whatever the number of rows and days";
@@ -181,7 +180,7 @@ TEST(Print, TheChartsSizeFollowsThePrintersResolution) {
         SCOPED_TRACE(row.suffix);
         Chart chart;
         const std::string pdf = Pdf(std::string("size") + row.suffix);
-        PrintHosts hosts("pdf:" + pdf + row.suffix);
+        PrintAnswers answers("pdf:" + pdf + row.suffix);
         ASSERT_TRUE(chart.ctrl.Print());
         const auto page = Rasterize(pdf, 254, 0, 0, 2100, 2970);  // a pixel a tenth of a millimetre
         ASSERT_TRUE(page);
@@ -197,19 +196,19 @@ TEST(Print, TheChartsSizeFollowsThePrintersResolution) {
 // nothing drawn, the window and its layout as they were.
 TEST(Print, ACancelledDialogPrintsNothingAndChangesNothing) {
     for (const bool host : {true, false}) {
-        SCOPED_TRACE(host ? "cancelled" : "nobody answers");
+        SCOPED_TRACE(host ? "cancelled" : "nobody answers: the dialog ends when no input can come");
         Chart chart;
         const Surface window = chart.form.GetSurface();
         const CRect zone = chart.ctrl.m_rectZone;
         const int largeur = chart.ctrl.m_nLargeurJour, lignes = chart.ctrl.m_nNbLignesVisibles;
         const int joursVisibles = g_nNbJoursVisibles;
         const CRect tracker = chart.ctrl.m_tabPlages[0].pTracker->m_rect;
-        std::optional<PrintHosts> hosts;
-        if (host) hosts.emplace("cancel");
+        std::optional<PrintAnswers> answers;
+        if (host) answers.emplace("cancel");
 
         EXPECT_FALSE(chart.ctrl.Print());
         if (host) {
-            EXPECT_EQ(hosts->dialogs, 1);
+            EXPECT_EQ(answers->dialogs, 1);
         }
         EXPECT_FALSE(chart.ctrl.GetPendingInvalidation()) << "no repaint asked for";
         chart.system.RunUntilIdle();
@@ -224,7 +223,7 @@ TEST(Print, ACancelledDialogPrintsNothingAndChangesNothing) {
                 same = same && window.GetColor(x, y) == chart.form.GetSurface().GetColor(x, y);
         EXPECT_TRUE(same) << "the window as it was";
         if (host) {
-            EXPECT_TRUE(hosts->messages.empty());
+            EXPECT_TRUE(answers->messages.empty());
         }
     }
 }
@@ -234,9 +233,9 @@ TEST(Print, ACancelledDialogPrintsNothingAndChangesNothing) {
 TEST(Print, AFileThatCannotBeWrittenIsToldAndLeavesNothing) {
     Chart chart;
     const std::string folder = OutputPath("no-such-folder");
-    PrintHosts hosts("pdf:" + folder + "/chart.pdf");
+    PrintAnswers answers("pdf:" + folder + "/chart.pdf");
     EXPECT_TRUE(chart.ctrl.Print());
-    EXPECT_EQ(hosts.messages, std::vector<std::string>{"StartDoc failed."});
+    EXPECT_EQ(answers.messages, std::vector<std::string>{"StartDoc failed."});
     EXPECT_FALSE(Exists(folder));
     EXPECT_FALSE(chart.ctrl.GetPendingInvalidation()) << "nothing was painted";
 }

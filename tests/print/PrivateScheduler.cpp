@@ -220,6 +220,8 @@ bool PrivateScheduler::SetDefault(const std::string& name) { return Admin({"lpad
 
 bool PrivateScheduler::Reject(const std::string& name) { return Admin({"cupsreject", name}); }
 
+bool PrivateScheduler::RemoveQueue(const std::string& name) { return Admin({"lpadmin", "-x", name}); }
+
 std::vector<PrivateScheduler::Job> PrivateScheduler::FinishedJobs(const std::string& queue) {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     std::vector<Job> out;
@@ -237,6 +239,18 @@ std::vector<PrivateScheduler::Job> PrivateScheduler::FinishedJobs(const std::str
         if (!pending || std::chrono::steady_clock::now() > deadline) return out;
         std::this_thread::sleep_for(50ms);
     }
+}
+
+NoScheduler::NoScheduler() {
+    Remember("CUPS_SERVER", m_oldServer, m_hadServer);
+    const std::string nowhere = OutputPath("no-scheduler.sock");
+    ::setenv("CUPS_SERVER", nowhere.c_str(), 1);
+    cupsSetServer(nowhere.c_str());
+}
+
+NoScheduler::~NoScheduler() {
+    Restore("CUPS_SERVER", m_oldServer, m_hadServer);
+    cupsSetServer(nullptr);
 }
 
 }  // namespace print_test

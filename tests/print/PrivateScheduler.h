@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+// A scheduler named name for the test, which is skipped, saying why, when
+// none can be started.
+#define START_SCHEDULER(name)          \
+    print_test::PrivateScheduler name; \
+    if (!name.Failure().empty()) GTEST_SKIP() << "no scheduler: " << name.Failure()
+
 namespace print_test {
 
 class PrivateScheduler {
@@ -32,6 +38,8 @@ public:
     bool SetDefault(const std::string& name);
     // The queue stops accepting jobs.
     bool Reject(const std::string& name);
+    // The queue is deleted.
+    bool RemoveQueue(const std::string& name);
     std::string Output(const std::string& queue) const;
 
     struct Job {
@@ -51,6 +59,20 @@ private:
     pid_t m_pid = -1;
     std::string m_oldServer, m_oldHome;
     bool m_hadServer = false, m_hadHome = false;
+};
+
+// While it lives, CUPS_SERVER names a socket where no scheduler listens:
+// no queue is known, and the print dialog lists the PDF file alone.
+class NoScheduler {
+public:
+    NoScheduler();
+    ~NoScheduler();
+    NoScheduler(const NoScheduler&) = delete;
+    NoScheduler& operator=(const NoScheduler&) = delete;
+
+private:
+    std::string m_oldServer;
+    bool m_hadServer = false;
 };
 
 }  // namespace print_test

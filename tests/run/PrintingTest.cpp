@@ -1,12 +1,14 @@
-// Printing from duvo-run: the print dialog answered by --print-to, and the
-// form's own paint as a PDF with --pdf and form:pdf.
+// Printing from duvo-run: the print dialog answered by --print-to and by
+// the script's form:ondialog handler, and the form's own paint as a PDF
+// with --pdf and form:pdf.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 
 #include "DuvoRun.h"
 #include "platform/gdi/Png.h"
 #include "print/Poppler.h"
+#include "print/PrivateScheduler.h"
 
 using namespace run_test;
 
@@ -19,14 +21,17 @@ bool Contains(const std::string& text, const std::string& part) {
 }  // namespace
 
 // The example prints its planning: a PDF file of one page whose text can be
-// selected; without an answer nobody is there to print, and a queue that
-// does not exist refuses the document.
+// selected. Without an answer Escape is pressed in the print dialog; a
+// queue the dialog does not list cannot be chosen, and a file that cannot
+// be written shows the message box, which nobody answers.
 TEST(DuvoRunPrint, TheExamplePrintsItsPlanningWhereTheAnswerSays) {
+    const print_test::NoScheduler none;
     const std::string pdf = OutputPath("impression.pdf");
     std::remove(pdf.c_str());
     const Result printed = RunDuvo({"--print-to", "pdf:" + pdf, Example("impression.lua")});
     ASSERT_EQ(printed.status, 0) << printed.err;
     EXPECT_EQ(printed.out, "Print: true\n");
+    EXPECT_EQ(printed.err, "");
     auto info = print_test::PdfInfo(pdf);
     EXPECT_EQ(info["Pages"], "1");
     EXPECT_TRUE(Contains(info["Page size"], "(A4)")) << info["Page size"];
@@ -42,15 +47,103 @@ TEST(DuvoRunPrint, TheExamplePrintsItsPlanningWhereTheAnswerSays) {
     const Result cancelled = RunDuvo({Example("impression.lua"), "--print-to", "pdf:" + absent});
     ASSERT_EQ(cancelled.status, 0) << cancelled.err;
     EXPECT_EQ(cancelled.out, "Print: false\n") << "options after the script are the script's";
+    EXPECT_EQ(cancelled.err, "duvo-run: no form:ondialog handler: Escape pressed in the dialog \"Print\"\n");
     EXPECT_FALSE(print_test::Exists(absent));
 
-    const std::string nowhere = OutputPath("no-scheduler.sock");
-    ::setenv("CUPS_SERVER", nowhere.c_str(), 1);
-    const Result refused = RunDuvo({"--print-to", "queue:Bureau", Example("impression.lua")});
-    ::unsetenv("CUPS_SERVER");
+    const Result unlisted = RunDuvo({"--print-to", "queue:Bureau", Example("impression.lua")});
+    EXPECT_EQ(unlisted.status, 1);
+    EXPECT_EQ(unlisted.out, "");
+    EXPECT_EQ(unlisted.err,
+              Example("impression.lua") + ":49: --print-to: no queue \"Bureau\" in the dialog \"Print\"\n");
+
+    const Result refused =
+        RunDuvo({"--print-to", "pdf:" + OutputPath("no-such-folder") + "/x.pdf", Example("impression.lua")});
     ASSERT_EQ(refused.status, 0) << refused.err;
     EXPECT_EQ(refused.out, "Print: true\n");
-    EXPECT_EQ(refused.err, "StartDoc failed.\n") << "the message box, which nobody answers";
+    EXPECT_EQ(
+        refused.err,
+        "duvo-run: no form:ondialog handler: Escape pressed in the dialog \"duvo-run\" saying \"StartDoc "
+        "failed.\"\n");
+}
+
+// The script's handler sees the print dialog and answers it, by a line's
+// text or position, with the file's name, or Cancel; OK without a name
+// brings a message box, which the handler sees too. The handler answers
+// before --print-to.
+TEST(DuvoRunPrint, TheScriptsHandlerSeesThePrintDialogAndAnswersIt) {
+    const print_test::NoScheduler none;
+    const std::string dialog = "Print: PDF file (A4, 600 dpi) (file name enabled)\n";
+    const std::string ignored = OutputPath("print-to-ignored.pdf");
+    std::remove(ignored.c_str());
+    const struct {
+        const char* note;
+        std::vector<std::string> args;
+        std::string out;
+        std::string written;  // the PDF file printed, when one is
+    } rows[] = {
+        {"by the line's text",
+         {"PDF file", OutputPath("handler-text.pdf")},
+         "Print: true\n" + dialog,
+         OutputPath("handler-text.pdf")},
+        {"by its position",
+         {"1", OutputPath("handler-position.pdf")},
+         "Print: true\n" + dialog,
+         OutputPath("handler-position.pdf")},
+        {"cancelled", {"cancel"}, "Print: false\n" + dialog, ""},
+        {"without a name",
+         {"PDF file"},
+         "Print: false\n" + dialog + "duvo-run: Enter the name of the PDF file.\n",
+         ""},
+        {"before --print-to",
+         {"--print-to", "pdf:" + ignored, TestScript("printdialog.lua"), "PDF file",
+          OutputPath("handler-wins.pdf")},
+         "Print: true\n" + dialog,
+         OutputPath("handler-wins.pdf")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        std::vector<std::string> args = row.args;
+        if (args[0] != "--print-to") args.insert(args.begin(), TestScript("printdialog.lua"));
+        if (!row.written.empty()) std::remove(row.written.c_str());
+        const Result r = RunDuvo(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, row.out);
+        EXPECT_EQ(r.err, "");
+        if (!row.written.empty()) {
+            EXPECT_EQ(print_test::PdfInfo(row.written)["Pages"], "1");
+        }
+    }
+    EXPECT_FALSE(print_test::Exists(ignored));
+}
+
+// Queues of a scheduler the test starts: the handler prints to one, and
+// sees "StartDoc failed." when one refuses, Print giving true all the same;
+// --print-to reaches a queue too.
+TEST(DuvoRunPrint, AHandlerPrintsToAQueueAndSeesWhenItRefuses) {
+    START_SCHEDULER(cups);
+    ASSERT_TRUE(cups.AddQueue("Brouillon", "A5", "300dpi"));
+    ASSERT_TRUE(cups.AddQueue("Ferme"));
+    ASSERT_TRUE(cups.Reject("Ferme"));
+    ASSERT_TRUE(cups.SetDefault("Brouillon"));
+    const std::string dialog =
+        "Print: Brouillon (A5, 300 dpi), Ferme (A4, 600 dpi), PDF file (A4, 600 dpi)\n";
+
+    const Result printed = RunDuvo({TestScript("printdialog.lua"), "Brouillon"});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.out, "Print: true\n" + dialog);
+    const auto jobs = cups.FinishedJobs("Brouillon");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Test");
+
+    const Result refused = RunDuvo({TestScript("printdialog.lua"), "Ferme"});
+    ASSERT_EQ(refused.status, 0) << refused.err;
+    EXPECT_EQ(refused.out, "Print: true\n" + dialog + "duvo-run: StartDoc failed.\n");
+    EXPECT_TRUE(cups.FinishedJobs("Ferme").empty());
+
+    const Result answered = RunDuvo({"--print-to", "queue:Brouillon", Example("impression.lua")});
+    ASSERT_EQ(answered.status, 0) << answered.err;
+    EXPECT_EQ(answered.out, "Print: true\n");
+    EXPECT_EQ(cups.FinishedJobs("Brouillon").size(), 2u);
 }
 
 // --pdf: what the form shows, bands, scroll bar and tooltip, on one page of

@@ -102,8 +102,11 @@ private:
         CRect text(0, 0, units.ToPixelsX(kMaxTextWidth), 0);
         screen.DrawText(m_text.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
         if (old) screen.SelectObject(old);
-        const int textWidth = units.FromPixelsX(text.Width());
-        const int textHeight = units.FromPixelsY(text.Height());
+        // The text's units from the margin on: each edge is converted on
+        // its own, and a length converted alone can come out a pixel short
+        // of the text (which would then break onto a line the box lacks).
+        const int textWidth = units.FromPixelsX(units.ToPixelsX(kMargin) + text.Width()) - kMargin;
+        const int textHeight = units.FromPixelsY(units.ToPixelsY(kMargin) + text.Height()) - kMargin;
 
         const int count = static_cast<int>(m_buttons.size());
         const int row = count * kButtonWidth + (count - 1) * kButtonGap;
@@ -163,6 +166,10 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
     if (!box.Valid()) return 0;
     const INT_PTR result = box.DoModal();
     return result < 0 ? 0 : static_cast<int>(result);
+}
+
+bool duvo::dialog::IsMessageBox(const CDialog& dialog) {
+    return dynamic_cast<const MessageBoxDialog*>(&dialog) != nullptr;
 }
 
 LPCTSTR AfxGetAppName() { return program_invocation_short_name; }

@@ -27,6 +27,8 @@
 
 #include "platform/base/WinTypes.h"
 
+class CDialog;
+
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;
 constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;
@@ -44,6 +46,14 @@ constexpr UINT MB_DEFMASK = 0x0F00;
 // set outside the table or when the box cannot be made (no window system on
 // this thread).
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);
+
+namespace duvo::dialog {
+
+// Whether dialog is a message box that AfxMessageBox shows (its text is
+// the first static text of its description).
+bool IsMessageBox(const CDialog& dialog);
+
+}  // namespace duvo::dialog
 
 // The application's name: that of the running program.
 LPCTSTR AfxGetAppName();

@@ -1,25 +1,14 @@
 #include "platform/print/PrintAnswer.h"
 
-#include "platform/window/AfxMessageBox.h"
+#include "platform/base/Cp1252.h"
+#include "platform/dialog/DialogAnswerer.h"
+#include "platform/print/CPrintDialog.h"
 
 namespace duvo::print {
 
 namespace {
 
-constexpr int kMaxDpi = 10000;
-
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-// "600" as a resolution from 1 to kMaxDpi, else 0.
-int ParseDpi(const std::string& digits) {
-    if (digits.empty() || digits.size() > 5) return 0;
-    int value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return 0;
-        value = value * 10 + (c - '0');
-    }
-    return value >= 1 && value <= kMaxDpi ? value : 0;
-}
 
 }  // namespace
 
@@ -34,9 +23,10 @@ std::optional<PrintAnswer> PrintAnswer::Parse(const std::string& text, std::stri
         // file name may hold an '@' of its own.
         const std::size_t at = file.rfind('@');
         if (at != std::string::npos && file.find_first_not_of("0123456789", at + 1) == std::string::npos) {
-            dpi = ParseDpi(file.substr(at + 1));
+            dpi = ParseDpi(std::string_view(file).substr(at + 1));
             if (dpi == 0) {
-                *error = "the resolution after '@' in '" + text + "' is not 1 to 10000 dots per inch";
+                *error = "the resolution after '@' in '" + text + "' is not 1 to " + std::to_string(kMaxDpi) +
+                         " dots per inch";
                 return std::nullopt;
             }
             file.resize(at);
@@ -45,24 +35,39 @@ std::optional<PrintAnswer> PrintAnswer::Parse(const std::string& text, std::stri
             *error = "no file name in '" + text + "'";
             return std::nullopt;
         }
+        if (cp1252::ToUtf8(cp1252::FromUtf8(file)) != file) {
+            *error = "the file name in '" + text + "' has characters the print dialog cannot hold";
+            return std::nullopt;
+        }
         return PrintAnswer(Kind::PdfFile, file, dpi);
     }
     *error = "the answer to a print dialog is pdf:FILE[@DPI], queue:NAME or cancel, not '" + text + "'";
     return std::nullopt;
 }
 
-int PrintAnswer::Run(PrintChoices& choices, const PrintDialogRequest&) {
+bool PrintAnswer::Give(CPrintDialog& dialog, std::string* error) const {
+    const PrintChoices& choices = dialog.GetChoices();
+    dialog::DialogAnswer answer;
     switch (m_kind) {
         case Kind::PdfFile:
-            choices.SelectPdfFile(m_target, m_dpi);
-            return IDOK;
-        case Kind::Queue:
-            choices.SelectQueue(m_target);
-            return IDOK;
+            answer.values = {{IDC_PRINT_DESTINATIONS, choices.PdfFileIndex()},
+                             {IDC_PRINT_FILE_NAME, CString(cp1252::FromUtf8(m_target))},
+                             {IDC_PRINT_FILE_DPI, CString(std::to_string(m_dpi).c_str())}};
+            break;
+        case Kind::Queue: {
+            const int line = choices.FindQueue(m_target);
+            if (line < 0) {
+                *error = "no queue \"" + m_target + "\"";
+                return false;
+            }
+            answer.values = {{IDC_PRINT_DESTINATIONS, line}};
+            break;
+        }
         case Kind::Cancel:
+            answer.button = IDCANCEL;
             break;
     }
-    return IDCANCEL;
+    return dialog::Answer(dialog, answer, error);
 }
 
 }  // namespace duvo::print

@@ -20,23 +20,15 @@ bool PrintChoices::Select(int index) {
     return true;
 }
 
-void PrintChoices::SelectQueue(const std::string& name) {
-    for (size_t i = 0; i + 1 < m_destinations.size(); ++i) {
-        if (m_destinations[i].name == name) {
-            m_selected = static_cast<int>(i);
-            return;
-        }
-    }
-    PrintDestination queue;
-    queue.kind = PrintDestination::Kind::Queue;
-    queue.name = name;
-    m_destinations.insert(m_destinations.end() - 1, std::move(queue));
-    m_selected = static_cast<int>(m_destinations.size()) - 2;
+int PrintChoices::FindQueue(const std::string& name) const {
+    for (int i = 0; i < PdfFileIndex(); ++i)
+        if (m_destinations[static_cast<size_t>(i)].name == name) return i;
+    return -1;
 }
 
-void PrintChoices::SelectPdfFile(const std::string& path, int dpi) {
-    PdfFile() = PdfFileDestination(path, dpi);
-    m_selected = static_cast<int>(m_destinations.size()) - 1;
+void PrintChoices::SetPdfFile(std::string path, int dpi) {
+    m_destinations.back() =
+        PdfFileDestination(std::move(path), dpi >= 1 && dpi <= kMaxDpi ? dpi : kDefaultDpi);
 }
 
 }  // namespace duvo::print

@@ -32,8 +32,13 @@ PrintDestination FromDest(cups_dest_t* dest) {
     d.name = dest->name;
     d.isDefault = dest->is_default != 0;
     if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        // The default sheet by its name, then its size and margins by that
+        // name: cupsGetDestMediaDefault, asked on one connection, gives
+        // every queue the default of the first one asked.
         cups_size_t size{};
-        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 &&
+        ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media");
+        const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
+        if (name && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, name, 0, &size) && size.width > 0 &&
             size.length > 0) {
             d.media = {size.media, size.width, size.length, size.left, size.top, size.right, size.bottom};
         }
@@ -43,7 +48,7 @@ PrintDestination FromDest(cups_dest_t* dest) {
     return d;
 }
 
-std::string MediaText(const Media& m) {
+std::string MediaName(const Media& m) {
     // People know a size by its short name ("A4"); the PWG's own name
     // ("iso_a4_210x297mm") stands when there is none.
     if (pwg_media_t* pwg = pwgMediaForPWG(m.name.c_str()); pwg && pwg->ppd) return pwg->ppd;
@@ -89,7 +94,33 @@ gdi::PrinterGeometry GeometryOf(const PrintDestination& d) {
 }
 
 std::string Describe(const PrintDestination& d) {
-    return d.name + " (" + MediaText(d.media) + ", " + std::to_string(d.dpi) + " dpi)";
+    return d.name + " (" + MediaName(d.media) + ", " + std::to_string(d.dpi) + " dpi)";
+}
+
+std::string PaperText(const Media& media) {
+    // A sheet of a known size by that size ("A5 (148 x 210 mm)", whatever
+    // the queue's driver rounds it to), hundredths of a millimetre as
+    // millimetres with a tenth where the size has one ("215.9").
+    const pwg_media_t* pwg = pwgMediaForPWG(media.name.c_str());
+    const int width = pwg ? pwg->width : media.width;
+    const int length = pwg ? pwg->length : media.length;
+    const auto millimetres = [](int hundredths) {
+        const int tenths = (hundredths + 5) / 10;
+        std::string text = std::to_string(tenths / 10);
+        if (tenths % 10) text += "." + std::to_string(tenths % 10);
+        return text;
+    };
+    return MediaName(media) + " (" + millimetres(width) + " x " + millimetres(length) + " mm)";
+}
+
+int ParseDpi(std::string_view digits) {
+    if (digits.empty() || digits.size() > 5) return 0;
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value >= 1 && value <= kMaxDpi ? value : 0;
 }
 
 }  // namespace duvo::print

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gdi/PrinterDocument.h"
@@ -34,6 +35,8 @@ struct PrintDestination {
 
 // What a destination is when it says nothing of its page: A4 at 600 dpi.
 constexpr int kDefaultDpi = 600;
+// The finest resolution a PDF file can be asked for.
+constexpr int kMaxDpi = 10000;
 inline constexpr const char* kPdfFileName = "PDF file";
 
 // Every queue the CUPS scheduler knows (cupsGetDests), the default first,
@@ -47,5 +50,10 @@ gdi::PrinterGeometry GeometryOf(const PrintDestination& destination);
 
 // A text for people: "Brouillon (A5, 300 dpi)", "PDF file (A4, 600 dpi)".
 std::string Describe(const PrintDestination& destination);
+// The sheet for people: "A4 (210 x 297 mm)", "Letter (215.9 x 279.4 mm)".
+std::string PaperText(const Media& media);
+
+// Decimal digits as a resolution from 1 to kMaxDpi; 0 for anything else.
+int ParseDpi(std::string_view digits);
 
 }  // namespace duvo::print
