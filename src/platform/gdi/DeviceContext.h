@@ -75,6 +75,11 @@ public:
     CPoint origin() const { return m_origin; }
     // Where drawing may touch, in device coordinates; empty without pixels.
     const Box& clip() const { return m_clip; }
+    // What drawing can reach, device coordinates (CDC::GetClipBox): the clip
+    // on a device with pixels; on one without (record-only, a printer with
+    // no page) its nominal area cut by the clip rectangles set on it. Empty
+    // when nothing is left.
+    Box ClipBox() const;
     void IntersectClip(const Box& deviceBox);
 
     std::shared_ptr<Recorder> recorder;
