@@ -9,14 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
+#include "Chart.h"
 #include "calendar/DateJulienne.h"
-#include "model/DUVOCtrl.h"
-#include "platform/window/Form.h"
-#include "platform/window/HeadlessDisplay.h"
-#include "platform/window/WindowSystem.h"
 
 namespace {
 
@@ -25,29 +21,6 @@ CString DateText(int dayOffset) {
     d.AddJours(dayOffset);
     return d.Format("%Y%m%d");
 }
-
-// A control on a form of the given size, painted once so that the layout and
-// the visible-row count are in place.
-struct Chart {
-    duvo::window::HeadlessDisplay display;
-    duvo::window::WindowSystem system{display};
-    std::unique_ptr<duvo::window::Form> form;
-    std::unique_ptr<CDUVOCtrl> ctrl;
-
-    Chart(int cx, int cy) {
-        form = std::make_unique<duvo::window::Form>(system, cx, cy);
-        ctrl = std::make_unique<CDUVOCtrl>();
-        ctrl->CreateControlWindow(form.get(), CRect(0, 0, cx, cy));
-    }
-    ~Chart() {
-        ctrl.reset();
-        form.reset();
-    }
-    void Paint() {
-        ctrl->InvalidateControl();
-        form->PaintNow();
-    }
-};
 
 void FillDefault(CDUVOCtrl& c) {
     for (int i = 1; i <= 12; ++i) c.AddItem(i, "Item", "", 0xE0E0E0, 0xFFFFFF, 0x808080, 0);
