@@ -60,7 +60,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
 
     if (nFormat & DT_CALCRECT) {
         i64 width = 0;
-        for (const auto& line : lines) width = std::max(width, line.width);
+        for (const auto& line : lines) width = std::max(width, font.Advance(line.bytes));
         lpRect->right = Clamp32(i64{lpRect->left} + dc->LengthToLogicalX(width));
         lpRect->bottom = Clamp32(i64{lpRect->top} + dc->LengthToLogicalY(textHeight));
         return Clamp32(dc->LengthToLogicalY(textHeight));
@@ -81,11 +81,12 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
         const auto paint = PaintOf(*dc);
         i64 y = top;
         for (const auto& line : lines) {
+            // A left-aligned line is never measured whole: its start is known.
             i64 x = r.left;
             if (nFormat & DT_CENTER)
-                x = r.left + (r.width() - line.width) / 2;
+                x = r.left + (r.width() - font.Advance(line.bytes)) / 2;
             else if (nFormat & DT_RIGHT)
-                x = r.right - line.width;
+                x = r.right - font.Advance(line.bytes);
             duvo::gdi::DrawTextRun(*t.surface, t.clip, font, line.bytes, x + t.dx, y + t.dy, paint,
                                    line.underlined);
             y += font.height;

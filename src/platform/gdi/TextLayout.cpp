@@ -35,7 +35,7 @@ void BreakWords(SizedFont& font, TextLine line, std::int64_t maxWidth, std::vect
         size_t lastSpace = std::string::npos;
         size_t i = start;
         for (; i < b.size(); ++i) {
-            const std::int64_t next = width + font.GlyphOf(static_cast<unsigned char>(b[i])).advance;
+            const std::int64_t next = width + font.AdvanceOf(static_cast<unsigned char>(b[i]));
             if (b[i] == ' ') lastSpace = i;
             if (next > maxWidth && b[i] != ' ' && lastSpace != std::string::npos) break;
             width = next;
@@ -73,7 +73,6 @@ std::vector<TextLine> LayoutText(SizedFont& font, std::string_view text, UINT fo
             start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
         }
     }
-    for (TextLine& line : lines) line.width = font.Advance(line.bytes);
     return lines;
 }
 
