@@ -44,28 +44,37 @@ std::string FromUtf8(std::string_view utf8) {
     return out;
 }
 
+// The UTF-16 conversions write into a buffer of the longest result, one
+// byte for one code unit (a surrogate pair gives one '?'), and take the
+// Latin-1 part of the code page without a search: texts of megabytes cross
+// the automation boundary in a few milliseconds.
 std::u16string ToUtf16(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) out += static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(c)));
+    std::u16string out(bytes.size(), u'\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        out[i] = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+    }
     return out;
 }
 
 std::string FromUtf16(std::u16string_view utf16) {
-    std::string out;
-    out.reserve(utf16.size());
+    std::string out(utf16.size(), '\0');
+    char* o = out.data();
     for (size_t i = 0; i < utf16.size(); ++i) {
         const char16_t u = utf16[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-            utf16[i + 1] <= 0xDFFF) {
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *o++ = static_cast<char>(u);
+        } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+                   utf16[i + 1] <= 0xDFFF) {
             ++i;  // a character beyond the basic plane: never in the code page
-            out += '?';
+            *o++ = '?';
         } else if (u >= 0xD800 && u <= 0xDFFF) {
-            out += '?';
+            *o++ = '?';
         } else {
-            out += FromUnicode(u);
+            *o++ = FromUnicode(u);
         }
     }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
 
