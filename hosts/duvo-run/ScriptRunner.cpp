@@ -66,11 +66,29 @@ int Main(lua_State* L) {
     return 0;
 }
 
+// The name Lua writes in the positions it gives in a chunk loaded from path:
+// the path itself, or "..." and the path's end when the path is longer than
+// Lua keeps of a chunk's name (60 bytes).
+std::string PositionName(lua_State* L, const std::string& path) {
+    const std::string chunk = "@" + path;
+    if (luaL_loadbuffer(L, "", 0, chunk.c_str()) != LUA_OK) {
+        lua_pop(L, 1);
+        return path;
+    }
+    lua_Debug ar;
+    lua_getinfo(L, ">S", &ar);
+    return ar.short_src;
+}
+
 // The error value of a failed run as a text: a string, or a number as Lua
-// writes it.
-std::string ErrorText(lua_State* L) {
-    if (lua_isstring(L, -1)) return lua_tostring(L, -1);
-    return std::string("(error object is a ") + luaL_typename(L, -1) + " value)";
+// writes it. A message that starts with a position in the script names the
+// script by its path as the user gave it, whole, whatever its length.
+std::string ErrorText(lua_State* L, const std::string& path, const std::string& positionName) {
+    if (!lua_isstring(L, -1)) return std::string("(error object is a ") + luaL_typename(L, -1) + " value)";
+    std::string text = lua_tostring(L, -1);
+    if (positionName != path && text.rfind(positionName + ":", 0) == 0)
+        text.replace(0, positionName.size(), path);
+    return text;
 }
 
 struct CloseState {
@@ -99,12 +117,13 @@ int RunScript(const Options& options) {
         std::fputs("duvo-run: cannot create the Lua state\n", stderr);
         return 1;
     }
+    const std::string positionName = PositionName(L, options.script);
     Run run{options, container};
     lua_pushcfunction(L, &lua::Protected<&Main>);
     lua_pushlightuserdata(L, &run);
     if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", ErrorText(L).c_str());
+        std::fprintf(stderr, "%s\n", ErrorText(L, options.script, positionName).c_str());
         return 1;
     }
     return 0;
