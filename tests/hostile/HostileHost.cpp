@@ -71,31 +71,29 @@ Host::Host(int width, int height) : m_container(width, height) {
 
 Host::~Host() { m_point->Unadvise(m_cookie); }
 
-void Host::Put(const char* name, ComVariant value) {
+DISPID Host::IdOf(const char* name) const {
     const std::u16string wide(name, name + std::char_traits<char>::length(name));
     LPOLESTR names[] = {const_cast<LPOLESTR>(wide.c_str())};
     DISPID id = DISPID_UNKNOWN;
-    IDispatch* control = m_container.Control();
-    control->GetIDsOfNames(IID_NULL, names, 1, 0, &id);
+    m_container.Control()->GetIDsOfNames(IID_NULL, names, 1, 0, &id);
+    return id;
+}
+
+void Host::Put(const char* name, ComVariant value) {
     duvo::ole::ComDispParams params = duvo::ole::ComDispParams::ForPut(std::move(value));
     duvo::ole::ComExcepInfo exception;
-    if (FAILED(control->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, params.get(), nullptr, exception.get(),
-                               nullptr)))
+    if (FAILED(m_container.Control()->Invoke(IdOf(name), IID_NULL, 0, DISPATCH_PROPERTYPUT, params.get(),
+                                             nullptr, exception.get(), nullptr)))
         m_events.push_back(std::string(name) + " failed");
 }
 
 void Host::Call(const char* name, std::vector<ComVariant> args) {
-    const std::u16string wide(name, name + std::char_traits<char>::length(name));
-    LPOLESTR names[] = {const_cast<LPOLESTR>(wide.c_str())};
-    DISPID id = DISPID_UNKNOWN;
-    IDispatch* control = m_container.Control();
-    control->GetIDsOfNames(IID_NULL, names, 1, 0, &id);
     duvo::ole::ComDispParams params(std::move(args));
     duvo::ole::ComExcepInfo exception;
     VARIANT result;
     VariantInit(&result);
-    if (FAILED(control->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, params.get(), &result, exception.get(),
-                               nullptr)))
+    if (FAILED(m_container.Control()->Invoke(IdOf(name), IID_NULL, 0, DISPATCH_METHOD, params.get(), &result,
+                                             exception.get(), nullptr)))
         m_events.push_back(std::string(name) + " failed");
     VariantClear(&result);
 }

@@ -49,6 +49,7 @@ public:
     const CDUVOCtrl& Model() const;
 
 private:
+    DISPID IdOf(const char* name) const;
     std::string Heard();
 
     duvo::run::HeadlessContainer m_container;
