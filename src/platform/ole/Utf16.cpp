@@ -1,5 +1,8 @@
 #include "Utf16.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/base/Utf8.h"
 
 namespace duvo::ole {
@@ -7,15 +10,32 @@ namespace duvo::ole {
 using utf8::Append;
 using utf8::kReplacement;
 
+namespace {
+
+// Whether the eight bytes at p are all ASCII.
+bool Ascii8(const char* p) {
+    std::uint64_t block;
+    std::memcpy(&block, p, sizeof block);
+    return (block & 0x8080808080808080u) == 0;
+}
+
+}  // namespace
+
 // Both conversions write into a buffer of the longest result and cut it to
-// what was written, with ASCII taken a unit at a time: texts of megabytes
-// cross in a few milliseconds.
+// what was written, with runs of ASCII taken eight bytes at a time: texts of
+// megabytes cross in a few milliseconds.
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     // Never more code units than bytes: one to three bytes give one unit,
     // four give two, and a malformed byte gives one U+FFFD.
     std::u16string out(utf8.size(), u'\0');
     char16_t* o = out.data();
     for (std::size_t i = 0; i < utf8.size();) {
+        if (i + 8 <= utf8.size() && Ascii8(utf8.data() + i)) {
+            for (int k = 0; k < 8; ++k) o[k] = static_cast<unsigned char>(utf8[i + k]);
+            o += 8;
+            i += 8;
+            continue;
+        }
         const auto byte = static_cast<unsigned char>(utf8[i]);
         if (byte < 0x80) {
             *o++ = byte;
