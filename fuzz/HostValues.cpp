@@ -1,7 +1,6 @@
 #include "HostValues.h"
 
 #include <climits>
-#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -45,7 +44,7 @@ constexpr std::string_view kWords[] = {
     std::string_view("x\0y", 3),
 };
 
-// piece repeated to at least size bytes (less than twice as many).
+// The piece repeated to at least size bytes (less than twice as many).
 std::string Repeated(const std::string& piece, std::size_t size) {
     std::string text = piece;
     while (text.size() < size) text += text;

@@ -35,10 +35,12 @@ constexpr int kMaxOperations = 48;
 // that saves again would recurse for ever.
 constexpr int kMaxReactionDepth = 2;
 
-// Small forms paint fast: the usual size of 800 x 500 comes one time in 16.
+// Small forms paint fast (the paint is most of a session's time); one time
+// in 16 a wide one, with room for hundreds of day columns of one pixel. The
+// hostile-value table paints the usual 800 x 500.
 constexpr int kFormWidths[] = {1, 2, 17, 60, 120, 200, 320};
 constexpr int kFormHeights[] = {1, 2, 20, 51, 90, 150, 240};
-constexpr int kUsualWidth = 800, kUsualHeight = 500;
+constexpr int kWideWidth = 480, kWideHeight = 300;
 // What a container may size the control to, independently of its form.
 constexpr int kControlSides[] = {0, 1, 2, 17, 60, 120, 200, 320, 2000};
 
@@ -75,7 +77,7 @@ enum class Reaction {
     ModifPlage,
     Save
 };
-constexpr int kReactions = 10;
+constexpr int kReactions = static_cast<int>(Reaction::Save) + 1;
 // The events, in the order of the reaction table.
 constexpr DISPID kEvents[] = {DISPID_MOUSEDOWN, kEventMovePlage, kEventDeletePlage, kEventPlageSelec,
                               kEventSave};
@@ -223,7 +225,7 @@ private:
     CWnd* Window() const { return dynamic_cast<CWnd*>(m_container->Control()); }
 
     CSize FormSize() {
-        if (m_in.Byte() >= 240) return CSize(kUsualWidth, kUsualHeight);
+        if (m_in.Byte() >= 240) return CSize(kWideWidth, kWideHeight);
         const int width = m_in.Pick(kFormWidths);
         return CSize(width, m_in.Pick(kFormHeights));
     }
