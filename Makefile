@@ -4,10 +4,13 @@
 BUILD_TYPE ?= Asan
 BUILD_DIR ?= build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)
 JOBS ?= $(shell nproc)
+# make fuzz: how long, and on how many workers.
+FUZZ_SECONDS ?= 300
+FUZZ_JOBS ?= $(shell nproc)
 # cmake runs make below this one; keep it from announcing every directory.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build test check-format format lint run bench clean
+.PHONY: all deps configure build test check-format format lint run bench fuzz clean
 
 all: build
 
@@ -41,6 +44,13 @@ bench: deps
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DDUVO_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS) --target duvo_bench
 	@build/bench/bench/duvo_bench
+
+# The fuzzer: a tree of its own built with clang (the Fuzz build type), then
+# FUZZ_SECONDS of fuzzing on FUZZ_JOBS workers (scripts/fuzz.sh).
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target duvo_fuzz
+	@bash scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 clean:
 	@rm -rf build

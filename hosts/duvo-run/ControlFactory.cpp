@@ -9,15 +9,28 @@
 
 namespace duvo::run {
 
-CreatedControl CreateControl(std::string* error) {
+ole::ComPtr<IClassFactory> RegisteredClassFactory(std::string* error) {
     kernel::SetLastError(ERROR_SUCCESS, "");
     CLSID clsid;
     HRESULT hr = CLSIDFromProgID(kControlProgID, &clsid);
-    CreatedControl created;
+    ole::ComPtr<IClassFactory> factory;
     if (SUCCEEDED(hr)) {
-        hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
-                              reinterpret_cast<void**>(created.dispatch.Out()));
+        hr = CoGetClassObject(clsid, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                              reinterpret_cast<void**>(factory.Out()));
     }
+    if (FAILED(hr)) {
+        *error = "cannot create the control: " + ole::DescribeHResult(hr);
+        if (!kernel::GetLastErrorText().empty()) *error += ": " + kernel::GetLastErrorText();
+        return {};
+    }
+    return factory;
+}
+
+CreatedControl CreateControl(IClassFactory* factory, std::string* error) {
+    kernel::SetLastError(ERROR_SUCCESS, "");
+    CreatedControl created;
+    const HRESULT hr =
+        factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(created.dispatch.Out()));
     if (FAILED(hr)) {
         *error = "cannot create the control: " + ole::DescribeHResult(hr);
         if (!kernel::GetLastErrorText().empty()) *error += ": " + kernel::GetLastErrorText();

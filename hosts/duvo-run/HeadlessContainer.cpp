@@ -9,7 +9,19 @@
 namespace duvo::run {
 
 HeadlessContainer::HeadlessContainer(int width, int height) : m_form(m_system, width, height) {
-    CreatedControl control = CreateControl(&m_error);
+    m_factory = RegisteredClassFactory(&m_error);
+    Start();
+}
+
+HeadlessContainer::HeadlessContainer(int width, int height, ole::ComPtr<IClassFactory> factory)
+    : m_form(m_system, width, height), m_factory(std::move(factory)) {
+    if (!m_factory) m_error = "no class factory for the control";
+    Start();
+}
+
+void HeadlessContainer::Start() {
+    if (!m_factory) return;
+    CreatedControl control = CreateControl(m_factory.get(), &m_error);
     if (control.dispatch) Place(control);
     m_control = std::move(control);
 }
@@ -111,8 +123,12 @@ bool HeadlessContainer::LoadState(std::span<const BYTE> state, std::string* erro
         *error = "not while a window is handling a message, as in a handler of an event fired by input";
         return false;
     }
+    if (!m_factory) {
+        *error = m_error;
+        return false;
+    }
     Run();
-    CreatedControl fresh = CreateControl(error);
+    CreatedControl fresh = CreateControl(m_factory.get(), error);
     if (!fresh.dispatch) return false;
     if (!fresh.window->LoadPropertySet(state)) {
         *error = "not a saved property set";

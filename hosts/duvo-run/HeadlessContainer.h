@@ -30,9 +30,14 @@ namespace duvo::run {
 
 class HeadlessContainer {
 public:
-    // A form of width x height pixels (IsValidSize) with a new control on it.
+    // A form of width x height pixels (IsValidSize) with a new control on it,
+    // made by the class factory registered for the control's ProgID.
     // Failed() tells when the control could not be made.
     HeadlessContainer(int width, int height);
+    // The same with the control's class factory given, as a program that
+    // links the module in has it: every control the container makes (the
+    // first, those LoadState makes) comes from it, without the registry.
+    HeadlessContainer(int width, int height, ole::ComPtr<IClassFactory> factory);
     HeadlessContainer(const HeadlessContainer&) = delete;
     HeadlessContainer& operator=(const HeadlessContainer&) = delete;
     ~HeadlessContainer();
@@ -87,6 +92,8 @@ public:
     bool LoadState(std::span<const BYTE> state, std::string* error);
 
 private:
+    // Makes the first control and puts it on the form.
+    void Start();
     // Puts a control on the form: its window covers it and has the focus.
     void Place(const CreatedControl& control);
     void Remove();
@@ -95,6 +102,7 @@ private:
     window::WindowSystem m_system{m_display};
     window::Form m_form;
     window::InputInjector m_hands{m_display, m_form};
+    ole::ComPtr<IClassFactory> m_factory;  // null when none could be found
     CreatedControl m_control;
     std::shared_ptr<gdi::Recorder> m_trace;
     std::function<void(IDispatch*)> m_onChanged;

@@ -74,11 +74,29 @@ int Main(lua_State* L) {
     return 0;
 }
 
+// The name Lua writes in the positions it gives in a chunk loaded from path:
+// the path itself, or "..." and the path's end when the path is longer than
+// Lua keeps of a chunk's name (60 bytes).
+std::string PositionName(lua_State* L, const std::string& path) {
+    const std::string chunk = "@" + path;
+    if (luaL_loadbuffer(L, "", 0, chunk.c_str()) != LUA_OK) {
+        lua_pop(L, 1);
+        return path;
+    }
+    lua_Debug ar;
+    lua_getinfo(L, ">S", &ar);
+    return ar.short_src;
+}
+
 // The error value of a failed run as a text: a string, or a number as Lua
-// writes it.
-std::string ErrorText(lua_State* L) {
-    if (lua_isstring(L, -1)) return lua_tostring(L, -1);
-    return std::string("(error object is a ") + luaL_typename(L, -1) + " value)";
+// writes it. A message that starts with a position in the script names the
+// script by its path as the user gave it, whole, whatever its length.
+std::string ErrorText(lua_State* L, const std::string& path, const std::string& positionName) {
+    if (!lua_isstring(L, -1)) return std::string("(error object is a ") + luaL_typename(L, -1) + " value)";
+    std::string text = lua_tostring(L, -1);
+    if (positionName != path && text.rfind(positionName + ":", 0) == 0)
+        text.replace(0, positionName.size(), path);
+    return text;
 }
 
 struct CloseState {
@@ -116,12 +134,13 @@ int RunScript(const Options& options) {
     }
     // Answers the control's dialogs through the script until the state closes.
     DialogResponder responder(L, container.Display(), printTo ? &*printTo : nullptr);
+    const std::string positionName = PositionName(L, options.script);
     Run run{options, container};
     lua_pushcfunction(L, &lua::Protected<&Main>);
     lua_pushlightuserdata(L, &run);
     if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", ErrorText(L).c_str());
+        std::fprintf(stderr, "%s\n", ErrorText(L, options.script, positionName).c_str());
         return 1;
     }
     return 0;
@@ -129,7 +148,8 @@ int RunScript(const Options& options) {
 
 int PrintTypeLibrary() {
     std::string error;
-    const CreatedControl control = CreateControl(&error);
+    const ole::ComPtr<IClassFactory> factory = RegisteredClassFactory(&error);
+    const CreatedControl control = factory ? CreateControl(factory.get(), &error) : CreatedControl{};
     const std::string text = control.dispatch ? DescribeTypeLibrary(control.dispatch.get(), &error) : "";
     if (text.empty()) {
         std::fprintf(stderr, "duvo-run: %s\n", error.c_str());

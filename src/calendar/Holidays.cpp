@@ -47,29 +47,71 @@ constexpr const char* kMois[] = {
     "cembre",
 };
 
+constexpr const char* kDimanche = "Dimanche";
+constexpr const char* kSamedi = "Samedi";
+constexpr const char* kLundiPaques = "Lundi de P\xE2ques";
+constexpr const char* kAscension = "Ascension";
+
+// The fixed holiday of a month and a day number, or null.
+const char* JourFerieFixe(int nMois, int nJour) {
+    for (const JourFerie& ferie : kJoursFeries) {
+        if (ferie.nMois == nMois && ferie.nJour == nJour) return ferie.libelle;
+    }
+    return nullptr;
+}
+
+// "Dimanche", "Samedi", or null on a weekday.
+const char* WeekEnd(const CDateJulienne& jour) {
+    switch (jour.GetJourSemaine()) {
+        case 1:
+            return kDimanche;
+        case 7:
+            return kSamedi;
+        default:
+            return nullptr;
+    }
+}
+
+// The day numbers of Easter Monday and Ascension of a year.
+struct JoursDePaques {
+    int nLundi;
+    int nAscension;
+};
+JoursDePaques DePaques(int year) {
+    CDateJulienne lundi = Paques(year);
+    lundi.AddJours(1);
+    CDateJulienne ascension = lundi;
+    ascension.AddJours(38);
+    return {lundi.m_nJourJulien, ascension.m_nJourJulien};
+}
+
 }  // namespace
 
 CString LibelleJour(const CString& date) {
     const PartiesDate parties = DecoupeDateChaine(date);
-    for (const JourFerie& ferie : kJoursFeries) {
-        if (ferie.nMois == parties.nMois && ferie.nJour == parties.nJour) return ferie.libelle;
-    }
+    if (const char* fixe = JourFerieFixe(parties.nMois, parties.nJour)) return fixe;
     const CDateJulienne jour(parties.nAnnee, parties.nMois, parties.nJour);
-    switch (jour.GetJourSemaine()) {
-        case 1:
-            return "Dimanche";
-        case 7:
-            return "Samedi";
-        default:
-            break;
-    }
-    CDateJulienne lundiPaques = Paques(parties.nAnnee);
-    lundiPaques.AddJours(1);
-    CDateJulienne ascension = Paques(parties.nAnnee);
-    ascension.AddJours(39);
-    if (jour == lundiPaques) return "Lundi de P\xE2ques";
-    if (jour == ascension) return "Ascension";
+    if (const char* weekEnd = WeekEnd(jour)) return weekEnd;
+    const JoursDePaques paques = DePaques(parties.nAnnee);
+    if (jour.m_nJourJulien == paques.nLundi) return kLundiPaques;
+    if (jour.m_nJourJulien == paques.nAscension) return kAscension;
     return {};
+}
+
+const char* LibellesJours::De(const CDateJulienne& jour) {
+    if (const char* fixe = JourFerieFixe(jour.GetMois(), jour.GetJour())) return fixe;
+    if (const char* weekEnd = WeekEnd(jour)) return weekEnd;
+    const int annee = jour.GetAnnee();
+    if (!m_bPaques || annee != m_nAnnee) {
+        const JoursDePaques paques = DePaques(annee);
+        m_bPaques = true;
+        m_nAnnee = annee;
+        m_nLundiPaques = paques.nLundi;
+        m_nAscension = paques.nAscension;
+    }
+    if (jour.m_nJourJulien == m_nLundiPaques) return kLundiPaques;
+    if (jour.m_nJourJulien == m_nAscension) return kAscension;
+    return "";
 }
 
 // Gauss's method for the Gregorian calendar, valid for every year:

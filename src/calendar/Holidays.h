@@ -12,6 +12,24 @@
 // or Ascension; otherwise the empty string.
 CString LibelleJour(const CString& date);
 
+// The same labels for days given by their day numbers, without a text: the
+// label of a day is LibelleJour of the day written "%Y%m%d" for every day of
+// the years 1 to 9999, the years that text writes in four digits; a day of
+// another year gets the label of the date its day number denotes. Easter is
+// computed once for each year met, so that a walk over consecutive days (the
+// grid's columns) costs one Easter per year.
+class LibellesJours {
+public:
+    // The label as a static text; "" for a day without one.
+    const char* De(const CDateJulienne& jour);
+
+private:
+    bool m_bPaques = false;  // the two days below are those of m_nAnnee
+    int m_nAnnee = 0;
+    int m_nLundiPaques = 0;  // day numbers
+    int m_nAscension = 0;
+};
+
 // Easter Sunday of a year of the Gregorian calendar, for every int year.
 CDateJulienne Paques(int year);
 

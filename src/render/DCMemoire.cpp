@@ -21,16 +21,17 @@ CDCMemoire::CDCMemoire(CDC* pCible, const CRect& rectBande) : m_pCible(pCible), 
         FillSolidRect(&m_rectBande, pCible->GetBkColor());
         return;
     }
+    // A target that shows nothing (a control sized 0 x 0, a collapsed pane)
+    // gets no image and no context: the band draws nowhere.
+    CRect clip;
+    if (pCible->GetClipBox(&clip) != SIMPLEREGION) return;
     if (!CreateCompatibleDC(pCible)) return;
     m_bEcran = true;
 
     CRect rectImage = m_rectBande;
     pCible->LPtoDP(&rectImage);
-    CRect clip;
-    if (pCible->GetClipBox(&clip) != 1) {
-        pCible->LPtoDP(&clip);
-        rectImage.IntersectRect(rectImage, clip);
-    }
+    pCible->LPtoDP(&clip);
+    rectImage.IntersectRect(rectImage, clip);
     const int largeur = Cote(rectImage.left, rectImage.right);
     const int hauteur = Cote(rectImage.top, rectImage.bottom);
     if (largeur == 0 || hauteur == 0 || !m_image.CreateCompatibleBitmap(pCible, largeur, hauteur) ||

@@ -15,7 +15,8 @@
 // draws straight onto it, unclipped; nothing is copied.
 //
 // A band of zero or negative size paints nothing; so does a band whose image
-// cannot be made.
+// cannot be made, and every band on a target whose clip box is empty (it
+// then draws on no context at all).
 //
 // A band of the control opens its CDCMemoire over the band's target
 // (render/BandTarget.h: the printing surface of a print, else the window's

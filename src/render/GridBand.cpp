@@ -1,6 +1,7 @@
 #include "render/GridBand.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "calendar/Holidays.h"
 #include "platform/base/IntegerArithmetic.h"
@@ -20,7 +21,7 @@ void AvanceJours(CDateJulienne& date, Pixels n) {
     date.AddJours(static_cast<int>(n));
 }
 
-bool EstWeekEnd(const CString& libelle) { return libelle == "Samedi" || libelle == "Dimanche"; }
+bool EstWeekEnd(std::string_view libelle) { return libelle == "Samedi" || libelle == "Dimanche"; }
 
 // The drawing context of one grid pass.
 struct Grille {
@@ -28,13 +29,14 @@ struct Grille {
     const GeometrieGrille& g;
     Pixels haut;  // E + 1, the first row of the grid
     Pixels ZH;    // bottom edge of the shading and baseline of the names
+    LibellesJours& libelles;
 };
 
 // The shading and, for a public holiday, the name of the column of day index
 // k, whose date is jour. A weekend column is shaded without text.
 void TraceColonne(const Grille& grille, Pixels k, const CDateJulienne& jour) {
-    const CString libelle = LibelleJour(jour.Format("%Y%m%d000000"));
-    if (libelle.IsEmpty()) return;
+    const std::string_view libelle = grille.libelles.De(jour);
+    if (libelle.empty()) return;
     const Pixels x = grille.g.XColonne(k);
     const CRect ombre(EnCoordonnee(x), EnCoordonnee(grille.haut), EnCoordonnee(x + grille.g.w),
                       EnCoordonnee(grille.ZH));
@@ -43,7 +45,8 @@ void TraceColonne(const Grille& grille, Pixels k, const CDateJulienne& jour) {
     // In the holiday font, turned 90 degrees: the text runs upward from the
     // bottom edge and its 13-pixel cell lies right of x + w / 3; it is not
     // clipped to its column.
-    grille.dc.TextOut(EnCoordonnee(x + grille.g.w / 3), EnCoordonnee(grille.ZH), libelle);
+    grille.dc.TextOut(EnCoordonnee(x + grille.g.w / 3), EnCoordonnee(grille.ZH), libelle.data(),
+                      static_cast<int>(libelle.size()));
 }
 
 }  // namespace
@@ -82,7 +85,8 @@ void TraceGrille(CDC& dc, const EntreesGrille& entrees) {
     const CRect& Z = entrees.zone;
     const Pixels ZW = Pixels{Z.right} - Z.left;
     const Pixels ZH = Pixels{Z.bottom} - Z.top;
-    const Grille grille{dc, g, Pixels{g.E} + 1, ZH};
+    LibellesJours libelles;
+    const Grille grille{dc, g, Pixels{g.E} + 1, ZH, libelles};
 
     // Row lines at y = E + j·H, j >= 1, as long as y <= ZH. They need H >= 1
     // to advance: with a row height of 0 or below there are no rows and no

@@ -150,3 +150,37 @@ TEST(LibelleMois, NamesTheMonthsInFrench) {
         EXPECT_EQ(LibelleMois(row.index), row.expected);
     }
 }
+
+// The labels of the day numbers, walked as the grid walks its columns, are
+// those of the same days written as text, for every day of the years 1 to
+// 9999.
+TEST(LibellesJours, AgreeWithTheTextRouteForEveryDayOfTheYears1To9999) {
+    LibellesJours libelles;
+    const CDateJulienne fin(10000, 1, 1);
+    int differents = 0;
+    for (CDateJulienne jour(1, 1, 1); jour < fin; jour.AddJours(1)) {
+        const CString attendu = LibelleJour(jour.Format("%Y%m%d000000"));
+        if (attendu != CString(libelles.De(jour)) && ++differents <= 5) {
+            ADD_FAILURE() << jour.Format("%Y%m%d").c_str() << ": '" << libelles.De(jour) << "' instead of '"
+                          << attendu.c_str() << "'";
+        }
+    }
+    EXPECT_EQ(differents, 0);
+}
+
+TEST(LibellesJours, NameAnyDayNumberAndAnyOrderOfDays) {
+    LibellesJours libelles;
+    EXPECT_STREQ(libelles.De(CDateJulienne(2005, 3, 28)), "Lundi de P\xE2ques");
+    EXPECT_STREQ(libelles.De(CDateJulienne(2006, 4, 17)), "Lundi de P\xE2ques") << "another year";
+    EXPECT_STREQ(libelles.De(CDateJulienne(2005, 5, 5)), "Ascension") << "and back";
+    EXPECT_STREQ(libelles.De(CDateJulienne(2005, 2, 21)), "");
+    EXPECT_STREQ(libelles.De(CDateJulienne(12005, 12, 25)),
+                 "25 D\xE9"
+                 "cembre - No\xEBl")
+        << "beyond the four-digit years, the date the day number denotes";
+    for (int n : {INT_MIN, -1, 0, 1, INT_MAX}) {
+        CDateJulienne jour;
+        jour.m_nJourJulien = n;
+        EXPECT_NE(libelles.De(jour), nullptr) << n;
+    }
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Recorder.h"
@@ -222,6 +223,64 @@ TEST(CDC, IntersectClipRectLimitsDrawing) {
     dc->FillSolidRect(CRect(0, 0, 100, 100), RGB(0, 0, 0));
     EXPECT_EQ(Rows(*surface), (std::vector<std::string>{"......", ".###..", ".###.."}));
     EXPECT_EQ(dc->IntersectClipRect(0, 0, 1, 1), 1);
+}
+
+TEST(CDC, GetClipBoxTellsWhatDrawingCanReach) {
+    struct Row {
+        const char* note;
+        std::function<std::unique_ptr<CDC>()> make;
+        int region;
+        CRect box;
+    };
+    const auto recording = [](CSize size) {
+        return [size] { return CDC::ForRecording(std::make_shared<Recorder>(), size); };
+    };
+    const Row rows[] = {
+        {"a whole surface", [] { return Small(); }, SIMPLEREGION, CRect(0, 0, 6, 4)},
+        {"a window's area inside a surface",
+         [] { return CDC::FromSurface(std::make_shared<Surface>(6, 4), CPoint(2, 1), CRect(0, 0, 3, 2)); },
+         SIMPLEREGION, CRect(0, 0, 3, 2)},
+        {"an area partly off the surface",
+         [] { return CDC::FromSurface(std::make_shared<Surface>(6, 4), CPoint(4, 0), CRect(0, 0, 5, 5)); },
+         SIMPLEREGION, CRect(0, 0, 2, 4)},
+        {"a window of 0 x 0",
+         [] { return CDC::FromSurface(std::make_shared<Surface>(6, 4), CPoint(2, 1), CRect(0, 0, 0, 0)); },
+         NULLREGION, CRect()},
+        {"a surface without pixels", [] { return Small(std::make_shared<Surface>(0, 0)); }, NULLREGION,
+         CRect()},
+        {"a printer page", [] { return CDC::ForPrinter(std::make_shared<Surface>(5, 7), 300); }, SIMPLEREGION,
+         CRect(0, 0, 5, 7)},
+        {"a record-only device: its nominal area", recording(CSize(640, 480)), SIMPLEREGION,
+         CRect(0, 0, 640, 480)},
+        {"a record-only device of no size", recording(CSize(0, 0)), NULLREGION, CRect()},
+        {"a memory context: its bitmap",
+         [] {
+             auto screen = Small();
+             auto memory = std::make_unique<CDC>();
+             memory->CreateCompatibleDC(screen.get());
+             return memory;
+         },
+         SIMPLEREGION, CRect(0, 0, 1, 1)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        auto dc = row.make();
+        CRect box(9, 9, 9, 9);
+        EXPECT_EQ(dc->GetClipBox(&box), row.region);
+        EXPECT_EQ(box, row.box);
+    }
+}
+
+TEST(CDC, ARecordOnlyDevicesClipBoxIsCutByItsClipRectangles) {
+    auto dc = CDC::ForRecording(std::make_shared<Recorder>(), CSize(640, 480));
+    dc->SetWindowOrg(100, 0);
+    EXPECT_EQ(dc->IntersectClipRect(0, 10, 300, 1000), SIMPLEREGION);
+    CRect box;
+    EXPECT_EQ(dc->GetClipBox(&box), SIMPLEREGION);
+    EXPECT_EQ(box, CRect(100, 10, 300, 480)) << "logical coordinates";
+    EXPECT_EQ(dc->IntersectClipRect(0, 0, 50, 50), NULLREGION);
+    EXPECT_EQ(dc->GetClipBox(&box), NULLREGION);
+    EXPECT_EQ(box, CRect());
 }
 
 TEST(CDC, AttachDetachAndFromHandleShareOneContext) {

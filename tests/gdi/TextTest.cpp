@@ -2,7 +2,9 @@
 // rectangle, clipping, the opaque cell, turned text, and any text at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -405,6 +407,101 @@ TEST(TextOut, DrawsAnyTextWithinTheDevice) {
     }
     EXPECT_EQ(c.dc->GetTextExtent(big.c_str(), static_cast<int>(big.size())).cx,
               static_cast<LONG>(big.size()) * c.dc->GetTextExtent("W", 1).cx);
+}
+
+// A text of a megabyte, wherever its visible part lies in it, gives exactly
+// the pixels that the glyphs around the clip give when they are drawn alone,
+// whole, on a surface wide enough to hold them, its cell (opaque) and its
+// underline included: the glyphs it passes without drawing are only those
+// that cannot show.
+TEST(Text, AMegabyteDrawsWhatTheGlyphsAroundTheClipDraw) {
+    const std::string period = "Pos\xE9 du bois, \xC9t\xE9 W ";
+    const std::int64_t periods = (1 << 20) / static_cast<std::int64_t>(period.size());
+    std::string big;
+    for (std::int64_t k = 0; k < periods; ++k) big += period;
+    struct Row {
+        const char* note;
+        UINT format;  // DrawText in rect; 0 for TextOut at (x, y)
+        int x, y;
+        int escapement;
+        int bkMode;
+        BYTE underline;
+    };
+    const CRect rect(20, 10, 140, 30);
+    const UINT line = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    const Row rows[] = {
+        {"a left-aligned label on its cell", DT_LEFT | line, 0, 0, 0, OPAQUE, FALSE},
+        {"a right-aligned label on its cell", DT_RIGHT | line, 0, 0, 0, OPAQUE, FALSE},
+        {"a centred label, underlined", DT_CENTER | line, 0, 0, 0, TRANSPARENT, TRUE},
+        {"a centred label on its cell", DT_CENTER | line, 0, 0, 0, OPAQUE, FALSE},
+        {"a text starting far left", 0, -500000, 12, 0, OPAQUE, TRUE},
+        {"a text turned upward, starting far below", 0, 60, 500030, 900, OPAQUE, FALSE},
+    };
+    constexpr int kPad = 40;  // around the glyphs drawn alone
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        CFont font;
+        font.CreateFont(13, 0, row.escapement, 0, FW_BOLD, 0, row.underline, 0, ANSI_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH,
+                        "Verdana");
+        auto prepare = [&](Canvas& c) {
+            c.dc->SelectObject(&font);
+            c.dc->SetBkColor(kRed);
+            c.dc->SetBkMode(row.bkMode);
+        };
+        Canvas full(160, 40);
+        prepare(full);
+        const std::int64_t periodWidth = full.dc->GetTextExtent(period.c_str(), int(period.size())).cx;
+        const std::int64_t width = periodWidth * periods;
+        ASSERT_EQ(full.dc->GetTextExtent(big.c_str(), int(big.size())).cx, width);
+
+        // Where the pen starts (x, or y for the turned text), the part of the
+        // canvas that can show and the pen offsets it covers.
+        std::int64_t start = 0, y = row.y, from = 0, to = 0;
+        CRect shown(0, 0, 160, 40);
+        if (row.format) {
+            CRect r = rect;
+            full.dc->DrawText(big.c_str(), int(big.size()), &r, row.format);
+            start = row.format & DT_RIGHT    ? rect.right - width
+                    : row.format & DT_CENTER ? rect.left + (rect.Width() - width) / 2
+                                             : rect.left;
+            y = rect.top + (rect.Height() - full.dc->GetTextExtent("", 0).cy) / 2;
+            shown = rect;
+        } else {
+            full.dc->TextOut(row.x, row.y, big.c_str(), int(big.size()));
+            start = row.escapement ? row.y : row.x;
+        }
+        from = row.escapement ? start - shown.bottom : shown.left - start;
+        to = row.escapement ? start - shown.top : shown.right - start;
+
+        // The periods within 100 pixels of the part that shows, drawn whole.
+        const std::int64_t first = std::clamp<std::int64_t>((from - 100) / periodWidth, 0, periods);
+        const std::int64_t last = std::clamp<std::int64_t>((to + 100) / periodWidth + 1, first, periods);
+        std::string around;
+        for (std::int64_t k = first; k < last; ++k) around += period;
+        const int length = int((last - first) * periodWidth) + 2 * kPad;
+        const std::int64_t pen = start + (row.escapement ? -1 : 1) * first * periodWidth;
+        Canvas alone(row.escapement ? 160 : length, row.escapement ? length : 40);
+        prepare(alone);
+        CPoint shift;  // from the full canvas to the one drawn alone
+        if (row.escapement) {
+            alone.dc->TextOut(row.x, length - kPad, around.c_str(), int(around.size()));
+            shift = CPoint(0, int(length - kPad - pen));
+        } else {
+            alone.dc->TextOut(kPad, int(y), around.c_str(), int(around.size()));
+            shift = CPoint(int(kPad - pen), 0);
+        }
+        int differences = 0, ink = 0;
+        for (int py = shown.top; py < shown.bottom; ++py)
+            for (int px = shown.left; px < shown.right; ++px) {
+                const COLORREF c = full.surface->GetColor(px, py);
+                ink += c != kWhite;
+                differences += c != alone.surface->GetColor(px + shift.x, py + shift.y);
+            }
+        EXPECT_GT(ink, 100) << "the text shows";
+        EXPECT_EQ(differences, 0);
+        EXPECT_EQ(Count(*full.surface, kWhite), 160 * 40 - ink) << "nothing outside what can show";
+    }
 }
 
 TEST(CFont, AnyFaceNameGivesAFont) {

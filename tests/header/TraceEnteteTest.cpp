@@ -205,8 +205,8 @@ TEST(CDUVOCtrlTraceEntete, SurvivesHostileLayouts) {
         {"a header of INT_MAX", CSize(600, 400), [](CDUVOCtrl& c) { c.iniHauteurEntete = INT_MAX; }, true},
         {"a negative header", CSize(600, 400), [](CDUVOCtrl& c) { c.iniHauteurEntete = -5; }, false},
         {"a window of 0 x 0", CSize(0, 0), [](CDUVOCtrl& c) { c.m_nLargeurJour = -5; }, false},
-        {"a window of 0 x 0 with a stale layout", CSize(0, 0),
-         [](CDUVOCtrl& c) { c.m_rectZone = CRect(0, 0, 600, 400); }, true},
+        {"a window of 0 x 0 with a stale layout: nothing can show", CSize(0, 0),
+         [](CDUVOCtrl& c) { c.m_rectZone = CRect(0, 0, 600, 400); }, false},
     };
     for (const Cas& cas1 : cas) {
         SCOPED_TRACE(cas1.note);

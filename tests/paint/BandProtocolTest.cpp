@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "model/ModuleValues.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
 #include "support/PixelArt.h"
@@ -160,4 +162,44 @@ TEST(OnDraw, APrintingSurfaceTakesEveryBandDirectly) {
     EXPECT_EQ(Starting(window->lines(), "BitBlt"),
               std::vector<std::string>{"BitBlt 0,0,100,51 src=0,0 rop=SRCCOPY"})
         << "a band called after the print draws on the window";
+}
+
+// A container that collapses the control to 0 x 0 after a paint at 1 x 2000:
+// the bands keep the layout of that paint, whose rectangles are tall (and,
+// with a margin of 65536, wide), yet nothing can show, so nothing is drawn
+// and no image is made; the passes still do their work on the model.
+TEST(OnDraw, AControlThatShowsNothingDrawsNothing) {
+    struct Row {
+        const char* note;
+        std::function<void(Planning&)> act;
+    };
+    const Row rows[] = {
+        {"TraceItem", [](Planning& p) { p.ctrl.TraceItem(); }},
+        {"TraceEntete", [](Planning& p) { p.ctrl.TraceEntete(); }},
+        {"TracePlage", [](Planning& p) { p.ctrl.TracePlage(); }},
+        {"the corner", [](Planning& p) { p.ctrl.TraceCoin(); }},
+        {"a paint", [](Planning& p) { p.PeintUneFois(); }},
+        {"a scroll by a line",
+         [](Planning& p) {
+             p.ctrl.PostMessage(WM_VSCROLL, MAKELONG(SB_LINEDOWN, 0),
+                                reinterpret_cast<LPARAM>(p.ctrl.m_scrollBar.GetSafeHwnd()));
+             p.system.RunUntilIdle();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        Planning p(CSize(1, 2000), 150);
+        p.ctrl.AddPlage(1, 501, "Pose", "", RGB(1, 2, 3), 0, 1, "20050221", "20050223");
+        p.Peint();
+        p.ctrl.MoveWindow(0, 0, 0, 0);
+        p.system.RunUntilIdle();
+        p.ctrl.iniLargeurMarge = 65536;
+        p.ctrl.OniniLargeurMargeChanged();
+        const auto trace = p.Enregistre();
+        row.act(p);
+        EXPECT_EQ(trace->dump(), "");
+        EXPECT_EQ(p.ctrl.m_tabItems[149].Ligne, 150) << "the item pass still numbers the rows";
+        EXPECT_EQ(p.ctrl.m_tabPlagesTracees.GetSize(), 1) << "the bar pass still lists the bar";
+    }
+    g_nLargeurMarge = 100;
 }

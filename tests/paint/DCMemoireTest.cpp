@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Recorder.h"
@@ -161,7 +162,41 @@ TEST(CDCMemoire, OnATargetWithoutPixelsRecordsTheBandThatFits) {
     EXPECT_EQ(trace->dump(), "FillSolidRect 0,0,4,3 color=#FFFFFF\nBitBlt 2,1,6,4 src=0,0 rop=SRCCOPY\n");
     trace->clear();
     { CDCMemoire dc(target.get(), CRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX)); }
-    EXPECT_EQ(trace->dump(), "") << "an image of two billion pixels squared cannot be made: nothing painted";
+    EXPECT_EQ(trace->dump(),
+              "FillSolidRect -2147483648,-2147483648,2147483647,2147483647 color=#FFFFFF\n"
+              "BitBlt 0,0,8,4 src=0,0 rop=SRCCOPY\n")
+        << "an image of the band cut to the device's nominal area, filled whole";
+}
+
+TEST(CDCMemoire, OnATargetThatShowsNothingDrawsOnNoContext) {
+    struct Row {
+        const char* note;
+        std::function<std::unique_ptr<CDC>()> target;
+    };
+    const Row rows[] = {
+        {"a window of 0 x 0",
+         [] { return CDC::FromSurface(std::make_shared<Surface>(8, 4), CPoint(0, 0), CRect(0, 0, 0, 0)); }},
+        {"a window whose clip was cut to nothing",
+         [] {
+             auto dc = CDC::FromSurface(std::make_shared<Surface>(8, 4));
+             dc->IntersectClipRect(0, 0, 0, 0);
+             return dc;
+         }},
+        {"a record-only device of no size",
+         [] { return CDC::ForRecording(std::make_shared<Recorder>(), CSize()); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        auto target = row.target();
+        auto trace = std::make_shared<Recorder>();
+        target->SetRecorder(trace);
+        {
+            CDCMemoire dc(target.get(), CRect(0, 0, 65536, 2000));
+            EXPECT_EQ(dc.GetSafeHdc(), nullptr) << "no image of the band's size is made";
+            dc.FillSolidRect(CRect(0, 0, 8, 4), kBlack);
+        }
+        EXPECT_EQ(trace->dump(), "");
+    }
 }
 
 TEST(CDCMemoire, WithoutATargetDrawsNothingAndDoesNotFail) {

@@ -39,3 +39,24 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(FromUtf16(u"\xD83D\xDE00x"), "?x");  // surrogate pair
     EXPECT_EQ(FromUtf16(std::u16string(1, char16_t(0xDC00))), "?");  // lone surrogate
 }
+
+// The UTF-16 conversions of whole texts agree with the conversion of each
+// character alone, for every byte and every code unit outside the
+// surrogates.
+TEST(Cp1252, TextsConvertToUtf16AndBackCharacterByCharacter) {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    const std::u16string wide = ToUtf16(bytes);
+    ASSERT_EQ(wide.size(), bytes.size());
+    for (int b = 0; b < 256; ++b) EXPECT_EQ(wide[b], ToUnicode(static_cast<unsigned char>(b))) << b;
+    EXPECT_EQ(FromUtf16(wide), bytes);
+
+    std::u16string units;
+    std::string expected;
+    for (char32_t u = 0; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u <= 0xDFFF) continue;
+        units += static_cast<char16_t>(u);
+        expected += FromUnicode(u);
+    }
+    EXPECT_EQ(FromUtf16(units), expected);
+}

@@ -2,6 +2,10 @@
 // error: where it failed (file:line) and what, naming the member or the form
 // method and the error.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "DuvoRun.h"
 
@@ -89,4 +93,36 @@ TEST(DuvoRunErrors, ReportWhatIsNoScriptError) {
         EXPECT_EQ(err.rfind(row.start, 0), 0u) << r.err;
         EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
     }
+}
+
+// Lua keeps 60 bytes of a chunk's name in its positions; the message names
+// the script by its whole path all the same, however deep the script lies.
+TEST(DuvoRunErrors, NameTheScriptByItsWholePathWhateverItsLength) {
+    struct Row {
+        const char* note;
+        const char* script;
+        const char* message;  // after "<script>:"
+    };
+    const Row rows[] = {
+        {"the script's own error", "\nerror('boom')\n", "2: boom"},
+        {"a syntax error", "x = = 1\n", "1: unexpected symbol near '='"},
+        {"a failed call", "ctl:AddItem(1, 'a')\n",
+         "1: AddItem: wrong number of parameters (expected 4, got 2)"},
+        {"a handler's error",
+         "ole.on(ctl, 'MouseDown', function() error('refused') end)\nform:click(300, 100)\nform:run()\n",
+         "1: refused"},
+    };
+    const std::string top = OutputPath(std::to_string(::getpid()) + "-" + std::string(100, 'd'));
+    const std::string folder = top + "/" + std::string(100, 'e');
+    std::filesystem::create_directories(folder);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        const std::string path = folder + "/failing.lua";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << row.script;
+        ASSERT_GT(path.size(), 200u);
+        const Result r = RunDuvo({path});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, path + ":" + row.message + "\n");
+    }
+    std::filesystem::remove_all(top);
 }

@@ -53,8 +53,9 @@ public:
         return TRUE;
     }
 
-    bool operator==(const RECT& o) const {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    // Symmetric, so that a comparison and its reversed form (C++20) are one
+    // candidate; != is rewritten from it.
+    friend bool operator==(const RECT& a, const RECT& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     }
-    bool operator!=(const RECT& o) const { return !(*this == o); }
 };

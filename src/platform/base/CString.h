@@ -17,6 +17,7 @@ public:
     CString(const char* bytes, int length) : m_bytes(bytes, length > 0 ? static_cast<size_t>(length) : 0) {}
     CString(char c, int repeat = 1) : m_bytes(repeat > 0 ? static_cast<size_t>(repeat) : 0, c) {}
     explicit CString(std::string_view bytes) : m_bytes(bytes) {}
+    explicit CString(std::string&& bytes) : m_bytes(std::move(bytes)) {}
 
     int GetLength() const { return static_cast<int>(m_bytes.size()); }
     BOOL IsEmpty() const { return m_bytes.empty(); }

@@ -1,6 +1,8 @@
 #include "Cp1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "Utf8.h"
 
@@ -14,6 +16,13 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
+
+// Whether the four code units at p are all ASCII.
+bool Ascii4(const char16_t* p) {
+    std::uint64_t block;
+    std::memcpy(&block, p, sizeof block);
+    return (block & 0xFF80FF80FF80FF80u) == 0;
+}
 
 }  // namespace
 
@@ -44,28 +53,44 @@ std::string FromUtf8(std::string_view utf8) {
     return out;
 }
 
+// The UTF-16 conversions write into a buffer of the longest result, one
+// byte for one code unit (a surrogate pair gives one '?'), take runs of ASCII
+// four units at a time and the Latin-1 part of the code page without a
+// search: texts of megabytes cross the automation boundary in a few
+// milliseconds.
 std::u16string ToUtf16(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) out += static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(c)));
+    std::u16string out(bytes.size(), u'\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        out[i] = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+    }
     return out;
 }
 
 std::string FromUtf16(std::u16string_view utf16) {
-    std::string out;
-    out.reserve(utf16.size());
+    std::string out(utf16.size(), '\0');
+    char* o = out.data();
     for (size_t i = 0; i < utf16.size(); ++i) {
+        if (i + 4 <= utf16.size() && Ascii4(utf16.data() + i)) {
+            for (int k = 0; k < 4; ++k) o[k] = static_cast<char>(utf16[i + k]);
+            o += 4;
+            i += 3;
+            continue;
+        }
         const char16_t u = utf16[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-            utf16[i + 1] <= 0xDFFF) {
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *o++ = static_cast<char>(u);
+        } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+                   utf16[i + 1] <= 0xDFFF) {
             ++i;  // a character beyond the basic plane: never in the code page
-            out += '?';
+            *o++ = '?';
         } else if (u >= 0xD800 && u <= 0xDFFF) {
-            out += '?';
+            *o++ = '?';
         } else {
-            out += FromUnicode(u);
+            *o++ = FromUnicode(u);
         }
     }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
 

@@ -182,7 +182,7 @@ int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
     DeviceContext* dc = Live();
     if (!dc) return 0;
     dc->IntersectClip(dc->ToDevice(CRect(x1, y1, x2, y2)));
-    return dc->clip().empty() ? 1 : 2;
+    return dc->ClipBox().empty() ? NULLREGION : SIMPLEREGION;
 }
 
 int CDC::IntersectClipRect(LPCRECT lpRect) {
@@ -192,10 +192,14 @@ int CDC::IntersectClipRect(LPCRECT lpRect) {
 int CDC::GetClipBox(LPRECT lpRect) const {
     DeviceContext* dc = Live();
     if (!dc || !lpRect) return 0;
-    const Box& c = dc->clip();
+    const Box c = dc->ClipBox();
+    if (c.empty()) {
+        *lpRect = CRect();
+        return NULLREGION;
+    }
     *lpRect = CRect(Clamp32(dc->ToLogicalX(c.left)), Clamp32(dc->ToLogicalY(c.top)),
                     Clamp32(dc->ToLogicalX(c.right)), Clamp32(dc->ToLogicalY(c.bottom)));
-    return c.empty() ? 1 : 2;
+    return SIMPLEREGION;
 }
 
 // ---- documents

@@ -96,13 +96,21 @@ public:
     // 0 for other indexes.
     int GetDeviceCaps(int nIndex) const;
     // Limits later drawing to the part of the clip inside the rectangle
-    // (logical coordinates). Returns 1 when nothing is left, 2 otherwise.
+    // (logical coordinates). Returns NULLREGION when nothing is left,
+    // SIMPLEREGION otherwise.
     int IntersectClipRect(int x1, int y1, int x2, int y2);
     int IntersectClipRect(LPCRECT lpRect);
     int IntersectClipRect(const RECT& rect) { return IntersectClipRect(&rect); }
-    // The clip in logical coordinates; returns 1 when it is empty, 2
-    // otherwise (and 1 with an empty rectangle for a record-only context).
-    // A document's printer context clips to its printable area.
+    // What drawing on this context can reach, in logical coordinates. On a
+    // device with pixels (a window's area, a memory context's bitmap, a
+    // printer page) it is the part of them the clip leaves; on a device
+    // without pixels it is the device's nominal area, (0, 0) to its size,
+    // cut by the rectangles given to IntersectClipRect: a record-only
+    // context's size, a document's printer context's printable area. Returns
+    // NULLREGION with an empty rectangle when nothing is left (a window of
+    // 0 x 0 pixels, a clip cut to nothing): whoever draws through the
+    // context then has nothing to draw. SIMPLEREGION otherwise, 0 without a
+    // live context.
     int GetClipBox(LPRECT lpRect) const;
 
     // ---- documents (the printer context of a document; SP_ERROR on any

@@ -77,7 +77,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
 
     if (nFormat & DT_CALCRECT) {
         i64 width = 0;
-        for (const auto& line : lines) width = std::max(width, line.width);
+        for (const auto& line : lines) width = std::max(width, font.Advance(line.bytes));
         lpRect->right = Clamp32(i64{lpRect->left} + dc->LengthToLogicalX(width));
         lpRect->bottom = Clamp32(i64{lpRect->top} + dc->LengthToLogicalY(textHeight));
         return Clamp32(dc->LengthToLogicalY(textHeight));
@@ -91,10 +91,11 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
         top = r.bottom - font.height;
 
     // Each line's reference point: aligned in the rectangle, one cell below
-    // the one before.
+    // the one before. A left-aligned line is never measured whole: its start
+    // is known.
     const auto lineX = [&](const duvo::gdi::TextLine& line) {
-        if (nFormat & DT_CENTER) return r.left + (r.width() - line.width) / 2;
-        if (nFormat & DT_RIGHT) return r.right - line.width;
+        if (nFormat & DT_CENTER) return r.left + (r.width() - font.Advance(line.bytes)) / 2;
+        if (nFormat & DT_RIGHT) return r.right - font.Advance(line.bytes);
         return r.left;
     };
 
@@ -114,7 +115,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
         state.runs.reserve(lines.size());
         i64 y = top;
         for (const auto& line : lines) {
-            state.runs.push_back({line.bytes, {lineX(line), y}, line.width, line.underlined});
+            state.runs.push_back({line.bytes, {lineX(line), y}, font.Advance(line.bytes), line.underlined});
             y += font.height;
         }
         dc->recorder->Add(*dc, duvo::gdi::DrawTextCall{r, nFormat, std::move(state)});

@@ -193,6 +193,14 @@ void DeviceContext::UpdateClip() {
     m_clip = clip.empty() ? Box{} : clip;
 }
 
+Box DeviceContext::ClipBox() const {
+    const bool pixels = m_kind == Kind::Window || m_kind == Kind::Memory || m_surface;
+    if (pixels) return m_clip;
+    Box area{0, 0, m_size.cx, m_size.cy};
+    if (m_userClip) area = area.Intersect(*m_userClip);
+    return area.empty() ? Box{} : area;
+}
+
 void DeviceContext::IntersectClip(const Box& deviceBox) {
     m_userClip = m_userClip ? m_userClip->Intersect(deviceBox) : deviceBox;
     UpdateClip();

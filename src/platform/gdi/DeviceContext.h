@@ -98,6 +98,12 @@ public:
     PixelBlock CopyPixels(const Box& device) const;
     // A number no other context of the process has.
     std::uint64_t serial() const { return m_serial; }
+    // What drawing can reach, device coordinates (CDC::GetClipBox): the clip
+    // on a device with pixels; on one without (record-only, a document's
+    // printer context, a printer with no page) its nominal area, its size
+    // (a document's printable area), cut by the clip rectangles set on it.
+    // Empty when nothing is left.
+    Box ClipBox() const;
     void IntersectClip(const Box& deviceBox);
 
     std::shared_ptr<Recorder> recorder;

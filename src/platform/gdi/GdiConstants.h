@@ -45,6 +45,11 @@ constexpr DWORD PATINVERT = 0x005A0049;
 constexpr DWORD BLACKNESS = 0x00000042;
 constexpr DWORD WHITENESS = 0x00FF0062;
 
+// What IntersectClipRect and GetClipBox say of the clip (0 without a live
+// context): nothing left to draw on, or a rectangle.
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
 // Mapping modes.
 constexpr int MM_TEXT = 1;
 constexpr int MM_ANISOTROPIC = 8;

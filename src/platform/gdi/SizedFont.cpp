@@ -26,6 +26,10 @@ int ScaleUp(std::int64_t units, int ppem, int unitsPerEm) {
 }  // namespace
 
 SizedFont::SizedFont(FontFace* face, int ppemIn, int xppemIn) : ppem(ppemIn), xppem(xppemIn), m_face(face) {
+    m_advances.fill(-1);
+    // Two ems of the wider of the two sizes: no glyph of the code page, slanted
+    // or emboldened, reaches that far from its pen.
+    reach = 2 * std::max(ppem, xppem) + 2;
     const int upem = face->unitsPerEm;
     ascent = ScaleUp(face->ascender, ppem, upem);
     descent = ScaleUp(face->descender, ppem, upem);
@@ -55,8 +59,7 @@ SizedFont::SizedFont(FontFace* face, int ppemIn, int xppemIn) : ppem(ppemIn), xp
     strikeoutPosition = os2 && os2->version != 0xFFFF && os2->yStrikeoutPosition > 0
                             ? Scale(os2->yStrikeoutPosition, ppem, upem)
                             : ascent / 3;
-    aveCharWidth =
-        face->avgWidth > 0 ? std::max(1, Scale(face->avgWidth, xppem, upem)) : GlyphOf('x').advance;
+    aveCharWidth = face->avgWidth > 0 ? std::max(1, Scale(face->avgWidth, xppem, upem)) : AdvanceOf('x');
 }
 
 SizedFont::~SizedFont() {
@@ -64,31 +67,44 @@ SizedFont::~SizedFont() {
 }
 
 const Glyph& SizedFont::GlyphOf(unsigned char byte) {
-    if (!m_loaded[byte]) Load(byte);
+    if (!m_rasterized[byte]) Rasterize(byte);
     return m_glyphs[byte];
 }
 
 std::int64_t SizedFont::Advance(std::string_view bytes) {
     std::int64_t total = 0;
-    for (unsigned char b : bytes) total += GlyphOf(b).advance;
+    for (unsigned char b : bytes) total += AdvanceOf(b);
     return total;
 }
 
-void SizedFont::Load(unsigned char byte) {
-    m_loaded[byte] = true;
-    Glyph& g = m_glyphs[byte];
+void* SizedFont::LoadOutline(unsigned char byte) {
     auto* ft = static_cast<FT_Face>(m_face->ftFace);
-    if (!ft || !m_size) {
-        g.advance = std::max(1, ppem / 2);
-        return;
-    }
+    if (!ft || !m_size) return nullptr;
     FT_Activate_Size(static_cast<FT_Size>(m_size));
     const FT_UInt index = FT_Get_Char_Index(ft, duvo::cp1252::ToUnicode(byte));
-    if (FT_Load_Glyph(ft, index, FT_LOAD_TARGET_MONO) != 0) return;
+    if (FT_Load_Glyph(ft, index, FT_LOAD_TARGET_MONO) != 0) return nullptr;
     FT_GlyphSlot slot = ft->glyph;
     if (m_face->slanted) FT_GlyphSlot_Oblique(slot);
     if (m_face->emboldened) FT_GlyphSlot_Embolden(slot);
-    g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    return slot;
+}
+
+int SizedFont::LoadAdvance(unsigned char byte) {
+    int advance = 0;
+    if (!m_face->ftFace || !m_size) {
+        advance = std::max(1, ppem / 2);
+    } else if (auto* slot = static_cast<FT_GlyphSlot>(LoadOutline(byte))) {
+        advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    }
+    m_advances[byte] = advance;
+    return advance;
+}
+
+void SizedFont::Rasterize(unsigned char byte) {
+    m_rasterized[byte] = true;
+    Glyph& g = m_glyphs[byte];
+    auto* slot = static_cast<FT_GlyphSlot>(LoadOutline(byte));
+    if (!slot) return;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.pixel_mode != FT_PIXEL_MODE_MONO) return;

@@ -5,8 +5,11 @@
 // a set of pixel runs with a hinted whole-pixel advance. The same build and
 // the same font files give the same pixels on every run.
 //
-// Text is Windows-1252: the cache has one slot per byte, filled on first use
-// with the glyph of that byte's Unicode character.
+// Text is Windows-1252: the caches have one slot per byte, filled on first
+// use from the glyph of that byte's Unicode character. Advances and pixels
+// are cached apart, so that measuring a text (however long) loads each
+// distinct byte's hinted advance once and rasterizes nothing; a glyph is
+// rasterized only when it is drawn.
 #pragma once
 
 #include <array>
@@ -28,8 +31,8 @@ struct GlyphRun {
     int length = 0;
 };
 
+// A glyph's pixels; its advance is SizedFont::AdvanceOf.
 struct Glyph {
-    int advance = 0;  // whole pixels
     std::vector<GlyphRun> runs;
     // The extent of the runs, relative to the pen: [minDx, maxDx) x [minDy, maxDy).
     int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0;
@@ -58,6 +61,10 @@ public:
     int underlinePosition = 1;  // rows below the baseline
     int underlineThickness = 1;
     int strikeoutPosition = 0;  // rows above the baseline
+    // How far a glyph's pixels may lie from its pen position along the text,
+    // either way: a glyph whose pen lies farther than this from a region
+    // touches no pixel of it.
+    int reach = 0;
     // The family the glyphs come from (after substitution), for diagnostics.
     std::string family;
 
@@ -65,17 +72,29 @@ public:
     // loaded: its ftFace is null).
     const FontFace& face() const { return *m_face; }
 
+    // The hinted advance of a byte's glyph, whole pixels.
+    int AdvanceOf(unsigned char byte) {
+        const int advance = m_advances[byte];
+        return advance >= 0 ? advance : LoadAdvance(byte);
+    }
+    // The glyph's pixels, rasterized on first use.
     const Glyph& GlyphOf(unsigned char byte);
     // The sum of the advances of bytes.
     std::int64_t Advance(std::string_view bytes);
 
 private:
-    void Load(unsigned char byte);
+    // The glyph of byte loaded into the face's slot, hinted for one-bit
+    // rendering and slanted or emboldened as the face asks; null when it
+    // cannot be loaded.
+    void* LoadOutline(unsigned char byte);
+    int LoadAdvance(unsigned char byte);
+    void Rasterize(unsigned char byte);
 
     FontFace* m_face;
-    void* m_size = nullptr;  // the FT_Size of this pixel size on the shared face
+    void* m_size = nullptr;           // the FT_Size of this pixel size on the shared face
+    std::array<int, 256> m_advances;  // -1 until loaded
     std::array<Glyph, 256> m_glyphs;
-    std::bitset<256> m_loaded;
+    std::bitset<256> m_rasterized;
 };
 
 }  // namespace duvo::gdi

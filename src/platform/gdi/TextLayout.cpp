@@ -21,11 +21,8 @@ public:
         TextLine& line = m_lines[m_used++];
         line.bytes.clear();
         line.underlined.clear();
-        line.width = 0;
         return line;
     }
-    std::vector<TextLine>& All() { return m_lines; }
-    size_t Count() const { return m_used; }
 
 private:
     std::vector<TextLine>& m_lines;
@@ -59,7 +56,7 @@ void BreakWords(SizedFont& font, const TextLine& line, std::int64_t maxWidth, Li
         size_t lastSpace = std::string::npos;
         size_t i = start;
         for (; i < b.size(); ++i) {
-            const std::int64_t next = width + font.GlyphOf(static_cast<unsigned char>(b[i])).advance;
+            const std::int64_t next = width + font.AdvanceOf(static_cast<unsigned char>(b[i]));
             if (b[i] == ' ') lastSpace = i;
             if (next > maxWidth && b[i] != ' ' && lastSpace != std::string::npos) break;
             width = next;
@@ -102,7 +99,6 @@ void LayoutText(SizedFont& font, std::string_view text, UINT format, std::int64_
             start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
         }
     }
-    for (size_t k = 0; k < out.Count(); ++k) out.All()[k].width = font.Advance(out.All()[k].bytes);
 }
 
 }  // namespace duvo::gdi

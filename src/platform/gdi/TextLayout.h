@@ -1,5 +1,7 @@
 // How DrawText breaks a text into lines: mnemonic prefixes, line ends and
-// word breaks. Widths are in device pixels of the font the lines are set in.
+// word breaks. Widths are in device pixels of the font the lines are set in;
+// a line's width is the sum of its advances (SizedFont::Advance), taken only
+// by whoever needs it.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,6 @@ namespace duvo::gdi {
 struct TextLine {
     std::string bytes;
     std::vector<int> underlined;  // indexes into bytes of mnemonic characters
-    std::int64_t width = 0;
 };
 
 // The lines of text under a DrawText format:

@@ -53,16 +53,26 @@ void DrawTextRun(Surface& surface, const Box& clip, SizedFont& font, std::string
                  const TextPaint& paint, const std::vector<int>& underlined) {
     if (clip.empty()) return;
     const Frame frame{x, y, paint.turns};
-    const i64 width = font.Advance(bytes);
-    const i64 ascent = font.ascent;
-    if (paint.opaque) FillBox(surface, clip, frame.ToSurface({0, 0, width, font.height}), paint.background);
-
     const Box visible = frame.ToText(clip);
-    const i64 slack = 2 * i64{font.ppem} + 2;  // how far a glyph may reach left of its pen
+    const i64 reach = font.reach;
+    const std::size_t n = bytes.size();
+    auto advance = [&](std::size_t k) -> i64 { return font.AdvanceOf(static_cast<unsigned char>(bytes[k])); };
+
+    // The pen passes the glyphs that lie wholly left of the visible part by
+    // their advances alone, so a text of any length costs its visible glyphs
+    // and one walk of the advances up to them.
     i64 pen = 0;
-    for (unsigned char byte : bytes) {
-        if (pen - slack >= visible.right) break;
-        const Glyph& g = font.GlyphOf(byte);
+    std::size_t first = 0;
+    while (first < n && pen + reach <= visible.left) pen += advance(first++);
+    // The end of the text's cell as far as it can be seen: its width, or a
+    // point right of the visible part when the text runs on beyond it.
+    i64 end = pen;
+    for (std::size_t k = first; k < n && end < visible.right; ++k) end += advance(k);
+
+    const i64 ascent = font.ascent;
+    if (paint.opaque) FillBox(surface, clip, frame.ToSurface({0, 0, end, font.height}), paint.background);
+    for (std::size_t k = first; k < n && pen - reach < visible.right; ++k) {
+        const Glyph& g = font.GlyphOf(static_cast<unsigned char>(bytes[k]));
         if (pen + g.maxDx > visible.left && ascent + g.minDy < visible.bottom &&
             ascent + g.maxDy > visible.top) {
             for (const GlyphRun& run : g.runs) {
@@ -72,22 +82,22 @@ void DrawTextRun(Surface& surface, const Box& clip, SizedFont& font, std::string
                 FillBox(surface, clip, frame.ToSurface({u, v, u + run.length, v + 1}), paint.color);
             }
         }
-        pen += g.advance;
+        pen += advance(k);
     }
 
     const i64 below = ascent + font.underlinePosition;
     for (int i : underlined) {
-        if (i < 0 || static_cast<size_t>(i) >= bytes.size()) continue;
+        if (i < 0 || static_cast<size_t>(i) >= n) continue;
         const i64 from = font.Advance(bytes.substr(0, static_cast<size_t>(i)));
-        const i64 to = from + font.GlyphOf(static_cast<unsigned char>(bytes[static_cast<size_t>(i)])).advance;
+        const i64 to = from + advance(static_cast<size_t>(i));
         FillBox(surface, clip, frame.ToSurface({from, below, to, below + 1}), paint.color);
     }
     if (paint.underline)
-        FillBox(surface, clip, frame.ToSurface({0, below, width, below + font.underlineThickness}),
+        FillBox(surface, clip, frame.ToSurface({0, below, end, below + font.underlineThickness}),
                 paint.color);
     if (paint.strikeOut) {
         const i64 v = ascent - font.strikeoutPosition;
-        FillBox(surface, clip, frame.ToSurface({0, v, width, v + font.underlineThickness}), paint.color);
+        FillBox(surface, clip, frame.ToSurface({0, v, end, v + font.underlineThickness}), paint.color);
     }
 }
 

@@ -34,7 +34,9 @@ struct TextPaint {
 
 // Draws bytes with the reference point at (x, y) in surface coordinates,
 // touching only pixels inside clip. The characters at the indexes listed in
-// underlined get a one-pixel line under them (a mnemonic).
+// underlined get a one-pixel line under them (a mnemonic). Only the glyphs
+// that can touch the clip are rasterized; the cost of the others is their
+// advance, up to the visible part.
 void DrawTextRun(Surface& surface, const Box& clip, SizedFont& font, std::string_view bytes, std::int64_t x,
                  std::int64_t y, const TextPaint& paint, const std::vector<int>& underlined = {});
 

@@ -32,7 +32,7 @@ ComBstr ComBstr::Attach(BSTR text) {
 
 std::u16string_view BstrView(BSTR text) { return {text ? text : u"", SysStringLen(text)}; }
 
-CString BstrToCString(BSTR text) { return CString(std::string_view(cp1252::FromUtf16(BstrView(text)))); }
+CString BstrToCString(BSTR text) { return CString(cp1252::FromUtf16(BstrView(text))); }
 
 std::string BstrToUtf8(BSTR text) { return Utf16ToUtf8(BstrView(text)); }
 

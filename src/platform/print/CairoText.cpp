@@ -79,7 +79,7 @@ void DrawRun(cairo_t* cr, gdi::SizedFont& font, const gdi::TextRun& run, int tur
                 {fonts.GlyphIndex(face, byte), static_cast<double>(pen), static_cast<double>(font.ascent)});
             clusters.push_back({static_cast<int>(utf8.size() - before), 1});
         }
-        pen += font.GlyphOf(byte).advance;
+        pen += font.AdvanceOf(byte);
     }
     pens.push_back(pen);
 
