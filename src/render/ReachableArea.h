@@ -7,7 +7,9 @@
 
 class CDC;
 
-// In dc's logical coordinates: its clip box when the clip holds pixels;
-// otherwise (a device that only records, whose clip holds none, or a clip
-// emptied by the band's surface) the device's whole area.
+// In dc's logical coordinates: its clip box (CDC::GetClipBox), which on a
+// device without pixels (one that only records, a document's page) is its
+// nominal area cut by the clip; empty when nothing can be reached (a clip
+// emptied by the band's surface, a window of 0 x 0, no context), and the
+// band then draws nothing.
 CRect AireAtteinte(CDC& dc);
