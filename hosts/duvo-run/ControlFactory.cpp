@@ -1,6 +1,5 @@
 #include "ControlFactory.h"
 
-#include "platform/control/COleControl.h"
 #include "platform/kernel/LastError.h"
 #include "platform/ole/ComCreation.h"
 #include "platform/ole/IProvideClassInfo.h"
@@ -9,23 +8,27 @@
 
 namespace duvo::run {
 
-CreatedControl CreateControl(std::string* error) {
+bool FindControlClass(CLSID* clsid, std::string* error) {
     kernel::SetLastError(ERROR_SUCCESS, "");
+    const HRESULT hr = CLSIDFromProgID(kControlProgID, clsid);
+    if (FAILED(hr)) *error = CreationError(hr);
+    return SUCCEEDED(hr);
+}
+
+std::string CreationError(HRESULT hr) {
+    std::string error = "cannot create the control: " + ole::DescribeHResult(hr);
+    if (!kernel::GetLastErrorText().empty()) error += ": " + kernel::GetLastErrorText();
+    return error;
+}
+
+CreatedControl CreateControl(std::string* error) {
     CLSID clsid;
-    HRESULT hr = CLSIDFromProgID(kControlProgID, &clsid);
+    if (!FindControlClass(&clsid, error)) return {};
     CreatedControl created;
-    if (SUCCEEDED(hr)) {
-        hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
-                              reinterpret_cast<void**>(created.dispatch.Out()));
-    }
+    const HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                                        reinterpret_cast<void**>(created.dispatch.Out()));
     if (FAILED(hr)) {
-        *error = "cannot create the control: " + ole::DescribeHResult(hr);
-        if (!kernel::GetLastErrorText().empty()) *error += ": " + kernel::GetLastErrorText();
-        return {};
-    }
-    created.window = dynamic_cast<COleControl*>(created.dispatch.get());
-    if (!created.window) {
-        *error = "the object made for the control's class is not a control";
+        *error = CreationError(hr);
         return {};
     }
     return created;
