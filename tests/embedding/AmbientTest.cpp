@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "dialog/DialogDesk.h"
 #include "embedding/Container.h"
-#include "platform/dialog/CDialog.h"
-#include "platform/dialog/DialogAnswerer.h"
 #include "platform/embedding/IOleControl.h"
 #include "platform/ole/FunctionSink.h"
-#include "platform/ole/IConnectionPoint.h"
-#include "platform/ole/IProvideClassInfo.h"
-#include "platform/ole/ITypeInfo.h"
 #include "platform/window/VirtualKeys.h"
 
 using namespace embedding_test;
@@ -24,11 +20,7 @@ namespace {
 
 // Counts the events the control fires through its connection point.
 struct Listener {
-    explicit Listener(const Container& c) {
-        ComPtr<ITypeInfo> info;
-        EXPECT_EQ(c.As<IProvideClassInfo>()->GetClassInfo(info.Out()), S_OK);
-        const IID events = info->GetCoClassDesc()->Implemented(IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE);
-        EXPECT_EQ(c.As<IConnectionPointContainer>()->FindConnectionPoint(events, point.Out()), S_OK);
+    explicit Listener(const Container& c) : point(c.EventPoint()) {
         EXPECT_EQ(point->Advise(sink.get(), &cookie), S_OK);
     }
     ~Listener() { point->Unadvise(cookie); }
@@ -36,7 +28,7 @@ struct Listener {
     int heard = 0;
     const ComPtr<duvo::ole::FunctionSink> sink =
         duvo::ole::MakeCom<duvo::ole::FunctionSink>([this](DISPID, std::span<const VARIANT>) { ++heard; });
-    ComPtr<IConnectionPoint> point;
+    const ComPtr<IConnectionPoint> point;
     DWORD cookie = 0;
 };
 
@@ -99,17 +91,9 @@ TEST(Ambient, TheDisplayNameTitlesThePropertyFrame) {
         Container c;
         if (row.name) c.site->SetAmbientProperty(DISPID_AMBIENT_DISPLAYNAME, S(row.name));
         ASSERT_EQ(c.Create(), S_OK);
-        std::vector<std::string> titles;
-        struct Closer : duvo::dialog::DialogAnswerer {
-            std::vector<std::string>& titles;
-            explicit Closer(std::vector<std::string>& t) : titles(t) {}
-            void OnDialog(CDialog& dialog) override {
-                titles.push_back(duvo::dialog::Describe(dialog).title.c_str());
-                dialog.EndDialog(IDCANCEL);
-            }
-        } closer(titles);
-        const duvo::dialog::AnswererScope scope(closer);
+        duvo::dialog::test::Answers answers([](CDialog& d) { d.EndDialog(IDCANCEL); });
         EXPECT_EQ(c.site->DoVerb(OLEIVERB_PROPERTIES), S_OK);
-        EXPECT_EQ(titles, std::vector<std::string>{row.title});
+        ASSERT_EQ(answers.seen.size(), 1u);
+        EXPECT_EQ(answers.seen[0].title, row.title);
     }
 }

@@ -1,7 +1,6 @@
 // Every event of the control heard by a container's sink advised on the
-// connection point that the control's class names as its events (its class
-// information), with the arguments a host reads, as the user's input and
-// the host's calls fire them.
+// connection point of the control's events, with the arguments a host
+// reads, as the user's input and the host's calls fire them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +9,6 @@
 #include "embedding/Container.h"
 #include "platform/ole/FunctionSink.h"
 #include "platform/ole/IConnectionPoint.h"
-#include "platform/ole/IProvideClassInfo.h"
-#include "platform/ole/ITypeInfo.h"
 #include "platform/window/VirtualKeys.h"
 #include "support/VariantText.h"
 
@@ -25,17 +22,14 @@ TEST(ConnectionPoint, TheContainerHearsEveryEventOfTheControl) {
     ASSERT_EQ(c.site->DoVerb(OLEIVERB_UIACTIVATE), S_OK);
     c.system.RunUntilIdle();
 
-    ComPtr<ITypeInfo> info;
-    ASSERT_EQ(c.As<IProvideClassInfo>()->GetClassInfo(info.Out()), S_OK);
-    const duvo::ole::CoClassDesc* coclass = info->GetCoClassDesc();
-    ASSERT_NE(coclass, nullptr);
-    EXPECT_EQ(coclass->clsid, c.clsid);
-    const IID events = coclass->Implemented(IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE);
-    ComPtr<IConnectionPoint> point;
-    ASSERT_EQ(c.As<IConnectionPointContainer>()->FindConnectionPoint(events, point.Out()), S_OK);
-    EXPECT_EQ(c.As<IConnectionPointContainer>()->FindConnectionPoint(c.clsid, point.Out()),
+    const ComPtr<IConnectionPoint> point = c.EventPoint();
+    ASSERT_TRUE(point);
+    IID events{};
+    EXPECT_EQ(point->GetConnectionInterface(&events), S_OK);
+    ComPtr<IConnectionPoint> none;
+    EXPECT_EQ(c.As<IConnectionPointContainer>()->FindConnectionPoint(c.clsid, none.Out()),
               CONNECT_E_NOCONNECTION);
-    ASSERT_EQ(c.As<IConnectionPointContainer>()->FindConnectionPoint(events, point.Out()), S_OK);
+    EXPECT_FALSE(none);
     std::vector<std::string> heard;
     const auto sink =
         duvo::ole::MakeCom<duvo::ole::FunctionSink>([&](DISPID id, std::span<const VARIANT> args) {

@@ -5,6 +5,8 @@
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Module.h"
 #include "platform/ole/ComCreation.h"
+#include "platform/ole/IProvideClassInfo.h"
+#include "platform/ole/ITypeInfo.h"
 
 namespace embedding_test {
 
@@ -31,6 +33,18 @@ HRESULT Container::Took(HRESULT hr) {
 HRESULT Container::Create() { return Took(site->CreateControl(clsid)); }
 HRESULT Container::Create(IStream* state) { return Took(site->CreateControl(clsid, state)); }
 HRESULT Container::Create(IPropertyBag* state) { return Took(site->CreateControl(clsid, state)); }
+
+ComPtr<IConnectionPoint> Container::EventPoint() const {
+    ComPtr<ITypeInfo> info;
+    EXPECT_EQ(As<IProvideClassInfo>()->GetClassInfo(info.Out()), S_OK);
+    const duvo::ole::CoClassDesc* coclass = info ? info->GetCoClassDesc() : nullptr;
+    if (!coclass) return nullptr;
+    EXPECT_EQ(coclass->clsid, clsid);
+    const IID events = coclass->Implemented(IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE);
+    ComPtr<IConnectionPoint> point;
+    EXPECT_EQ(As<IConnectionPointContainer>()->FindConnectionPoint(events, point.Out()), S_OK);
+    return point;
+}
 
 fake::Outcome Container::Call(const char16_t* member, std::vector<ComVariant> args) const {
     return fake::Invoke(control.get(), fake::IdOf(control.get(), member), DISPATCH_METHOD, std::move(args));

@@ -23,6 +23,7 @@
 #include "platform/base/CPoint.h"
 #include "platform/embedding/COleControlSite.h"
 #include "platform/ole/ComPtr.h"
+#include "platform/ole/IConnectionPoint.h"
 #include "platform/window/Form.h"
 #include "platform/window/HeadlessDisplay.h"
 #include "platform/window/InputInjector.h"
@@ -61,6 +62,11 @@ struct Container {
     ComPtr<I> As() const {
         return ComPtr<IUnknown>(site->GetControlUnknown()).As<I>();
     }
+
+    // The connection point of the events the control's class names as its
+    // default source interface (its class information), as a container
+    // finds it; null when there is none.
+    ComPtr<IConnectionPoint> EventPoint() const;
 
     // Members by name, called late-bound.
     fake::Outcome Call(const char16_t* member, std::vector<ComVariant> args = {}) const;

@@ -89,10 +89,13 @@ TEST(Draw, IntoTheContainersContextGivesThePixelsOfTheWindowsPaint) {
         // Nothing outside the bounds.
         EXPECT_EQ(memory.Pixels().GetColor(bounds.right, bounds.top), kFond);
         EXPECT_EQ(memory.Pixels().GetColor(bounds.left, bounds.bottom), kFond);
-        if (row.at.x > 0) EXPECT_EQ(memory.Pixels().GetColor(row.at.x - 1, row.at.y), kFond);
-        if (!row.scrollBar.IsRectEmpty())
+        if (row.at.x > 0) {
+            EXPECT_EQ(memory.Pixels().GetColor(row.at.x - 1, row.at.y), kFond);
+        }
+        if (!row.scrollBar.IsRectEmpty()) {
             EXPECT_NE(c.form.GetSurface().GetColor(590, 200), memory.Pixels().GetColor(590, 200))
                 << "the window shows its scroll bar there";
+        }
     }
 }
 

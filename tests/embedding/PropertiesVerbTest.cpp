@@ -4,50 +4,21 @@
 // text and changes nothing; the frame's objects are all released after it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
-#include <string>
 #include <vector>
 
+#include "dialog/DialogDesk.h"
 #include "embedding/Container.h"
-#include "platform/dialog/CDialog.h"
-#include "platform/dialog/DialogAnswerer.h"
 #include "platform/dialog/PropertyFrame.h"
-#include "platform/gdi/Png.h"
 #include "platform/kernel/Module.h"
 #include "platform/ole/ComCreation.h"
 #include "platform/ole/IPersist.h"
 #include "platform/ole/MemoryStream.h"
 
 using namespace embedding_test;
-using duvo::dialog::ControlKind;
-using duvo::dialog::ControlState;
-using duvo::dialog::DialogDescription;
+using namespace duvo::dialog;
+using namespace duvo::dialog::test;
 
 namespace {
-
-// Describes each dialog, then runs answer on it.
-struct Answers : duvo::dialog::DialogAnswerer {
-    explicit Answers(std::function<void(CDialog&)> answer) : answer(std::move(answer)) {}
-    void OnDialog(CDialog& dialog) override {
-        seen.push_back(duvo::dialog::Describe(dialog));
-        const char* output = std::getenv("DUVO_TEST_OUTPUT");
-        if (const duvo::gdi::Surface* s = duvo::dialog::SurfaceOf(dialog)) {
-            EXPECT_TRUE(duvo::gdi::WritePng(*s, std::string(output ? output : "/tmp") + "/properties.png"));
-        }
-        answer(dialog);
-    }
-    std::function<void(CDialog&)> answer;
-    std::vector<DialogDescription> seen;
-    duvo::dialog::AnswererScope scope{*this};
-};
-
-std::function<void(CDialog&)> Press(int button) {
-    return [button](CDialog& dialog) {
-        std::string error;
-        EXPECT_TRUE(duvo::dialog::Answer(dialog, {button, {}}, &error)) << error;
-    };
-}
 
 const ControlState* OfKind(const DialogDescription& d, ControlKind kind) {
     for (const ControlState& c : d.controls)
@@ -61,7 +32,10 @@ TEST(PropertiesVerb, OpensTheFrameWithTheOnePageGeneralAndItsPlaceholder) {
     Container c;
     ASSERT_EQ(c.Create(), S_OK);
     ASSERT_EQ(c.site->DoVerb(OLEIVERB_UIACTIVATE), S_OK);
-    Answers answers(Press(IDOK));
+    Answers answers([](CDialog& d) {
+        WritePng(d, "properties.png");
+        Press({IDOK, {}})(d);
+    });
     EXPECT_EQ(c.site->DoVerb(OLEIVERB_PROPERTIES), S_OK) << "returns once OK closed it";
     ASSERT_EQ(answers.seen.size(), 1u);
     const DialogDescription& d = answers.seen[0];
@@ -90,9 +64,7 @@ TEST(PropertiesVerb, OpensTheFrameWithTheOnePageGeneralAndItsPlaceholder) {
     for (const Button& b : {Button{IDOK, "OK", true}, Button{IDCANCEL, "Cancel", true},
                             Button{ID_APPLY_NOW, "&Apply", false}}) {
         SCOPED_TRACE(b.text);
-        const ControlState* button = nullptr;
-        for (const ControlState& s : d.controls)
-            if (s.kind == ControlKind::Button && s.id == b.id) button = &s;
+        const ControlState* button = Find(d, b.id, ControlKind::Button);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text, b.text);
         EXPECT_EQ(button->enabled, b.enabled) << "nothing to apply";
@@ -109,7 +81,7 @@ TEST(PropertiesVerb, ThePageChangesNothingAndGoesWithTheFrame) {
             c.Fill();
             const auto before = duvo::ole::MakeCom<duvo::ole::MemoryStream>();
             ASSERT_EQ(c.site->Save(before.get()), S_OK);
-            Answers answers(Press(button));
+            Answers answers(Press({button, {}}));
             EXPECT_EQ(c.site->DoVerb(OLEIVERB_PROPERTIES), S_OK) << "also before any activation";
             EXPECT_EQ(answers.seen.size(), 1u);
             EXPECT_EQ(c.As<IPersistStreamInit>()->IsDirty(), S_FALSE) << "nothing changed since the save";
