@@ -221,8 +221,6 @@ public:
     // ---- embedding (COleControlActivation.cpp)
     // The site the container gave, or null.
     IOleClientSite* GetClientSite() const { return m_pClientSite.get(); }
-    BOOL IsInPlaceActive() const { return m_bInPlaceActive; }
-    BOOL IsUIActive() const { return m_bUIActive; }
     // Runs a verb (IOleObject::DoVerb): OLEIVERB_SHOW and
     // OLEIVERB_INPLACEACTIVATE activate the control in place,
     // OLEIVERB_UIACTIVATE and OLEIVERB_PRIMARY in place and for its user,
@@ -255,9 +253,8 @@ public:
     // into a LONG, VT_BSTR into a CString. FALSE, pvProp untouched, when the
     // site has no such property or it does not convert.
     BOOL GetAmbientProperty(DISPID dwDispid, VARTYPE vtProp, void* pvProp);
-    // Without an answer from the site: the form runs, the control's user
-    // interface lives, the control has no name.
-    BOOL AmbientUserMode();
+    // Without an answer from the site: the control's user interface lives,
+    // the control has no name.
     BOOL AmbientUIDead();
     CString AmbientDisplayName();
     // The container changed the ambient property dispid (DISPID_UNKNOWN: it

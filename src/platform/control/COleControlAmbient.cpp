@@ -32,12 +32,6 @@ BOOL COleControl::GetAmbientProperty(DISPID dwDispid, VARTYPE vtProp, void* pvPr
     }
 }
 
-BOOL COleControl::AmbientUserMode() {
-    BOOL userMode = TRUE;
-    GetAmbientProperty(DISPID_AMBIENT_USERMODE, VT_BOOL, &userMode);
-    return userMode;
-}
-
 BOOL COleControl::AmbientUIDead() {
     BOOL dead = FALSE;
     GetAmbientProperty(DISPID_AMBIENT_UIDEAD, VT_BOOL, &dead);

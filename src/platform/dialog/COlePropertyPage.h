@@ -38,8 +38,6 @@ public:
     COlePropertyPage(UINT nIDTemplate, UINT nIDCaption, const duvo::dialog::ResourceSource& resources,
                      duvo::ole::ModuleLock& module = duvo::ole::ThisModuleLock());
 
-    const CString& GetCaption() const { return m_caption; }
-
     // The page changed (its site is told) or is as applied.
     void SetModifiedFlag(BOOL bModified = TRUE);
     BOOL IsModified() const { return m_bModified; }

@@ -74,7 +74,6 @@ public:
     // The site's new rectangle: the control's extent, and its window's place
     // when it is active in place.
     HRESULT MoveWindow(const CRect& rect);
-    const CRect& GetRect() const { return m_rect; }
     // Draws the control into the container's context pDC in bounds
     // (IViewObject2::Draw).
     HRESULT Draw(CDC* pDC, const CRect& bounds);
