@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ std::vector<Input> Inputs() {
     }
     std::sort(inputs.begin(), inputs.end(), [](const Input& a, const Input& b) { return a.path < b.path; });
     return inputs;
+}
+
+// How a test's listing shows its input: the file within the fuzzer's folder.
+void PrintTo(const Input& input, std::ostream* out) {
+    *out << input.folder << '/' << input.path.filename().string();
 }
 
 // Test names take letters, digits and underscores only.

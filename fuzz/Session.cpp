@@ -18,9 +18,11 @@
 #include "model/ModuleValues.h"
 #include "module/ClassIds.h"
 #include "module/Module.h"
+#include "platform/ole/ClassObjectRegistration.h"
 #include "platform/ole/ComDispParams.h"
 #include "platform/ole/ComExcepInfo.h"
 #include "platform/ole/FunctionSink.h"
+#include "platform/ole/IClassFactory.h"
 #include "platform/ole/IConnectionPoint.h"
 #include "platform/window/VirtualKeys.h"
 
@@ -93,14 +95,6 @@ void ResetModuleValues() {
     g_nXCreation = 0;
 }
 
-// The control's class factory from the module linked into the program: a
-// session makes its controls without the registry or a module to load.
-ole::ComPtr<IClassFactory> ControlClassFactory() {
-    ole::ComPtr<IClassFactory> factory;
-    DllGetClassObject(CLSID_DUVO, IID_IClassFactory, reinterpret_cast<void**>(factory.Out()));
-    return factory;
-}
-
 LONG FirstLong(std::span<const VARIANT> args) {
     if (args.empty()) return 0;
     if (args[0].vt == VT_I4) return args[0].lVal;
@@ -114,12 +108,20 @@ LONG FirstLong(std::span<const VARIANT> args) {
     std::abort();
 }
 
+// The control's class factory from the module linked into the program.
+ole::ComPtr<IClassFactory> ModuleClassFactory() {
+    ole::ComPtr<IClassFactory> factory;
+    DllGetClassObject(CLSID_DUVO, IID_IClassFactory, reinterpret_cast<void**>(factory.Out()));
+    return factory;
+}
+
 class Session {
 public:
     explicit Session(ByteSource& in) : m_in(in), m_values(in, nullptr) {
+        if (m_served.Failed()) Abort("the linked-in module does not serve the control's class");
         ResetModuleValues();
         const CSize form = FormSize();
-        m_container = std::make_unique<run::HeadlessContainer>(form.cx, form.cy, ControlClassFactory());
+        m_container = std::make_unique<run::HeadlessContainer>(form.cx, form.cy, CLSID_DUVO);
         if (m_container->Failed()) Abort("no control: " + m_container->Error());
         for (auto& reactions : m_reactions)
             for (Reaction& r : reactions) r = static_cast<Reaction>(m_in.Below(kReactions));
@@ -278,6 +280,9 @@ private:
 
     ByteSource& m_in;
     HostValues m_values;
+    // The session's controls are made by the module linked in, served as the
+    // program's class object while the session lasts, without the registry.
+    ole::ClassObjectRegistration m_served{CLSID_DUVO, ModuleClassFactory()};
     std::unique_ptr<run::HeadlessContainer> m_container;
     ole::ComPtr<IConnectionPoint> m_point;
     ole::ComPtr<ole::FunctionSink> m_sink;

@@ -1,6 +1,5 @@
 #include "ControlFactory.h"
 
-#include "platform/control/COleControl.h"
 #include "platform/kernel/LastError.h"
 #include "platform/ole/ComCreation.h"
 #include "platform/ole/IProvideClassInfo.h"
@@ -9,36 +8,27 @@
 
 namespace duvo::run {
 
-ole::ComPtr<IClassFactory> RegisteredClassFactory(std::string* error) {
+bool FindControlClass(CLSID* clsid, std::string* error) {
     kernel::SetLastError(ERROR_SUCCESS, "");
-    CLSID clsid;
-    HRESULT hr = CLSIDFromProgID(kControlProgID, &clsid);
-    ole::ComPtr<IClassFactory> factory;
-    if (SUCCEEDED(hr)) {
-        hr = CoGetClassObject(clsid, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
-                              reinterpret_cast<void**>(factory.Out()));
-    }
-    if (FAILED(hr)) {
-        *error = "cannot create the control: " + ole::DescribeHResult(hr);
-        if (!kernel::GetLastErrorText().empty()) *error += ": " + kernel::GetLastErrorText();
-        return {};
-    }
-    return factory;
+    const HRESULT hr = CLSIDFromProgID(kControlProgID, clsid);
+    if (FAILED(hr)) *error = CreationError(hr);
+    return SUCCEEDED(hr);
 }
 
-CreatedControl CreateControl(IClassFactory* factory, std::string* error) {
-    kernel::SetLastError(ERROR_SUCCESS, "");
+std::string CreationError(HRESULT hr) {
+    std::string error = "cannot create the control: " + ole::DescribeHResult(hr);
+    if (!kernel::GetLastErrorText().empty()) error += ": " + kernel::GetLastErrorText();
+    return error;
+}
+
+CreatedControl CreateControl(std::string* error) {
+    CLSID clsid;
+    if (!FindControlClass(&clsid, error)) return {};
     CreatedControl created;
-    const HRESULT hr =
-        factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(created.dispatch.Out()));
+    const HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                                        reinterpret_cast<void**>(created.dispatch.Out()));
     if (FAILED(hr)) {
-        *error = "cannot create the control: " + ole::DescribeHResult(hr);
-        if (!kernel::GetLastErrorText().empty()) *error += ": " + kernel::GetLastErrorText();
-        return {};
-    }
-    created.window = dynamic_cast<COleControl*>(created.dispatch.get());
-    if (!created.window) {
-        *error = "the object made for the control's class is not a control";
+        *error = CreationError(hr);
         return {};
     }
     return created;

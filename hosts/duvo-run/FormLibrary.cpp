@@ -290,6 +290,15 @@ int Load(lua_State* L) {
     return 1;
 }
 
+int Properties(lua_State* L) {
+    HeadlessContainer& c = Self(L);
+    std::string error;
+    bool shown = false;
+    lua::CallOut(L, [&] { shown = c.ShowProperties(&error); });
+    if (!shown) lua::RaiseError(L, "properties: %s", error.c_str());
+    return 0;
+}
+
 int OnDialog(lua_State* L) {
     Self(L);
     if (!lua_isnoneornil(L, 2)) luaL_checktype(L, 2, LUA_TFUNCTION);
@@ -337,6 +346,7 @@ const luaL_Reg kMethods[] = {
     {"time", &lua::Protected<&Time>},
     {"save", &lua::Protected<&Save>},
     {"load", &lua::Protected<&Load>},
+    {"properties", &lua::Protected<&Properties>},
     {"ondialog", &lua::Protected<&OnDialog>},
 };
 

@@ -28,6 +28,8 @@
 //   form:save()                  the control's persisted property set
 //   form:load(state)             a fresh control loaded from state replaces
 //                                the old one; it becomes `ctl` and is returned
+//   form:properties()            the control's Properties verb: its property
+//                                frame, modal, answered by form:ondialog
 //   form:ondialog(handler)       the function that answers the dialogs the
 //                                control opens (DialogResponder.h); nil
 //                                removes it

@@ -2,40 +2,44 @@
 
 #include <fstream>
 
-#include "platform/control/COleControl.h"
 #include "platform/gdi/Recorder.h"
+#include "platform/ole/MemoryStream.h"
 #include "platform/print/PagePdf.h"
 
 namespace duvo::run {
 
 HeadlessContainer::HeadlessContainer(int width, int height) : m_form(m_system, width, height) {
-    m_factory = RegisteredClassFactory(&m_error);
-    Start();
+    if (FindControlClass(&m_clsid, &m_error)) Start();
 }
 
-HeadlessContainer::HeadlessContainer(int width, int height, ole::ComPtr<IClassFactory> factory)
-    : m_form(m_system, width, height), m_factory(std::move(factory)) {
-    if (!m_factory) m_error = "no class factory for the control";
+HeadlessContainer::HeadlessContainer(int width, int height, const CLSID& clsid)
+    : m_form(m_system, width, height), m_clsid(clsid) {
     Start();
 }
 
 void HeadlessContainer::Start() {
-    if (!m_factory) return;
-    CreatedControl control = CreateControl(m_factory.get(), &m_error);
-    if (control.dispatch) Place(control);
-    m_control = std::move(control);
+    if (std::unique_ptr<COleControlSite> site = Embed(nullptr, &m_error)) Place(std::move(site));
 }
 
-HeadlessContainer::~HeadlessContainer() { Remove(); }
-
-void HeadlessContainer::Place(const CreatedControl& control) {
-    control.window->CreateControlWindow(&m_form, CRect(0, 0, Width(), Height()));
-    control.window->SetFocus();
+HeadlessContainer::~HeadlessContainer() {
+    m_control = nullptr;
+    m_site.reset();
 }
 
-void HeadlessContainer::Remove() {
-    if (m_control.window) m_control.window->DestroyWindow();
-    m_control = {};
+std::unique_ptr<COleControlSite> HeadlessContainer::Embed(IStream* state, std::string* error) {
+    auto site = std::make_unique<COleControlSite>(m_form, CRect(0, 0, Width(), Height()));
+    const HRESULT hr = state ? site->CreateControl(m_clsid, state) : site->CreateControl(m_clsid);
+    if (FAILED(hr)) {
+        *error = state && hr == E_FAIL ? "not a saved property set" : CreationError(hr);
+        return nullptr;
+    }
+    return site;
+}
+
+void HeadlessContainer::Place(std::unique_ptr<COleControlSite> site) {
+    m_control = ole::ComPtr<IUnknown>(site->GetControlUnknown()).As<IDispatch>();
+    m_site = std::move(site);
+    m_site->DoVerb(OLEIVERB_UIACTIVATE);
 }
 
 void HeadlessContainer::Run() { m_system.RunUntilIdle(); }
@@ -44,7 +48,8 @@ void HeadlessContainer::Paint() {
     Run();
     auto trace = std::make_shared<gdi::Recorder>();
     m_form.RecordEveryWindow(trace);
-    if (m_control.window) m_control.window->Invalidate(TRUE);
+    if (CWnd* window = m_site ? CWnd::FromHandle(m_site->GetControlWindow()) : nullptr)
+        window->Invalidate(TRUE);
     m_system.RunUntilIdle();
     m_form.RecordEveryWindow(nullptr);
     m_trace = std::move(trace);
@@ -102,7 +107,7 @@ int HeadlessContainer::Height() const {
 void HeadlessContainer::Resize(int width, int height) {
     Run();
     m_form.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
-    if (m_control.window) m_control.window->MoveWindow(0, 0, width, height);
+    if (m_site) m_site->MoveWindow(CRect(0, 0, width, height));
     Run();
 }
 
@@ -113,7 +118,9 @@ std::uint64_t HeadlessContainer::Now() {
 
 std::vector<BYTE> HeadlessContainer::SaveState() {
     Run();
-    return m_control.window ? m_control.window->SavePropertySet() : std::vector<BYTE>();
+    const auto stream = ole::MakeCom<ole::MemoryStream>();
+    if (!m_site || FAILED(m_site->Save(stream.get()))) return {};
+    return stream->Bytes();
 }
 
 bool HeadlessContainer::LoadState(std::span<const BYTE> state, std::string* error) {
@@ -123,23 +130,25 @@ bool HeadlessContainer::LoadState(std::span<const BYTE> state, std::string* erro
         *error = "not while a window is handling a message, as in a handler of an event fired by input";
         return false;
     }
-    if (!m_factory) {
+    if (!m_site) {
         *error = m_error;
         return false;
     }
     Run();
-    CreatedControl fresh = CreateControl(m_factory.get(), error);
-    if (!fresh.dispatch) return false;
-    if (!fresh.window->LoadPropertySet(state)) {
-        *error = "not a saved property set";
-        return false;
-    }
-    Remove();
-    Place(fresh);
-    m_control = std::move(fresh);
-    if (m_onChanged) m_onChanged(m_control.dispatch.get());
+    const auto stream = ole::MakeCom<ole::MemoryStream>(state);
+    std::unique_ptr<COleControlSite> fresh = Embed(stream.get(), error);
+    if (!fresh) return false;
+    m_site.reset();
+    Place(std::move(fresh));
+    if (m_onChanged) m_onChanged(m_control.get());
     Run();
     return true;
+}
+
+bool HeadlessContainer::ShowProperties(std::string* error) {
+    const HRESULT hr = m_site ? m_site->DoVerb(OLEIVERB_PROPERTIES) : E_UNEXPECTED;
+    if (FAILED(hr)) *error = "the property frame did not show: " + ole::DescribeHResult(hr);
+    return SUCCEEDED(hr);
 }
 
 }  // namespace duvo::run

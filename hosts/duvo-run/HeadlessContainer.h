@@ -1,6 +1,8 @@
 // The headless container: one form of a given size on the headless display,
-// holding one control made by the module's class factory and covering the
-// whole form, as an application's form holds a control.
+// holding one control in a site (platform/embedding/COleControlSite.h) that
+// covers the whole form, as an application's form holds a control: made by
+// its ProgID, activated in place and for its user, and known through its
+// interfaces only.
 //
 // Input is a script (InputInjector): actions and waits are scripted at the
 // script's time and reach the control only when the queue runs (Run), all in
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include "ControlFactory.h"
+#include "platform/embedding/COleControlSite.h"
+#include "platform/ole/IStream.h"
 #include "platform/window/Form.h"
 #include "platform/window/HeadlessDisplay.h"
 #include "platform/window/InputInjector.h"
@@ -31,22 +35,23 @@ namespace duvo::run {
 class HeadlessContainer {
 public:
     // A form of width x height pixels (IsValidSize) with a new control on it,
-    // made by the class factory registered for the control's ProgID.
-    // Failed() tells when the control could not be made.
+    // of the class registered for the control's ProgID. Failed() tells when
+    // the control could not be made.
     HeadlessContainer(int width, int height);
-    // The same with the control's class factory given, as a program that
-    // links the module in has it: every control the container makes (the
-    // first, those LoadState makes) comes from it, without the registry.
-    HeadlessContainer(int width, int height, ole::ComPtr<IClassFactory> factory);
+    // The same with the control's class given, as a program that serves it
+    // itself has it (its module linked in, its class object registered with
+    // CoRegisterClassObject): every control the container makes (the first,
+    // those LoadState makes) comes from that class, without the registry.
+    HeadlessContainer(int width, int height, const CLSID& clsid);
     HeadlessContainer(const HeadlessContainer&) = delete;
     HeadlessContainer& operator=(const HeadlessContainer&) = delete;
     ~HeadlessContainer();
 
-    bool Failed() const { return !m_control.dispatch; }
+    bool Failed() const { return !m_control; }
     const std::string& Error() const { return m_error; }
 
     // The control's automation object.
-    IDispatch* Control() const { return m_control.dispatch.get(); }
+    IDispatch* Control() const { return m_control.get(); }
     // Called with the new control each time one takes the place of the old.
     void OnControlChanged(std::function<void(IDispatch*)> listener) { m_onChanged = std::move(listener); }
 
@@ -91,19 +96,28 @@ public:
     // handling a message.
     bool LoadState(std::span<const BYTE> state, std::string* error);
 
+    // The control's Properties verb: its property frame, modal, answered as
+    // any dialog of the control. False with the reason in *error when the
+    // frame could not show.
+    bool ShowProperties(std::string* error);
+
 private:
     // Makes the first control and puts it on the form.
     void Start();
-    // Puts a control on the form: its window covers it and has the focus.
-    void Place(const CreatedControl& control);
-    void Remove();
+    // A site over the whole form holding a new control, started from state
+    // (anew when null); null with the reason in *error.
+    std::unique_ptr<COleControlSite> Embed(IStream* state, std::string* error);
+    // The site's control becomes the form's: activated for its user (its
+    // window covers the form and has the focus).
+    void Place(std::unique_ptr<COleControlSite> site);
 
     window::HeadlessDisplay m_display;
     window::WindowSystem m_system{m_display};
     window::Form m_form;
     window::InputInjector m_hands{m_display, m_form};
-    ole::ComPtr<IClassFactory> m_factory;  // null when none could be found
-    CreatedControl m_control;
+    CLSID m_clsid{};  // the control's class; none when it could not be found
+    std::unique_ptr<COleControlSite> m_site;
+    ole::ComPtr<IDispatch> m_control;
     std::shared_ptr<gdi::Recorder> m_trace;
     std::function<void(IDispatch*)> m_onChanged;
     std::string m_error;

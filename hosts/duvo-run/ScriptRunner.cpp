@@ -148,8 +148,7 @@ int RunScript(const Options& options) {
 
 int PrintTypeLibrary() {
     std::string error;
-    const ole::ComPtr<IClassFactory> factory = RegisteredClassFactory(&error);
-    const CreatedControl control = factory ? CreateControl(factory.get(), &error) : CreatedControl{};
+    const CreatedControl control = CreateControl(&error);
     const std::string text = control.dispatch ? DescribeTypeLibrary(control.dispatch.get(), &error) : "";
     if (text.empty()) {
         std::fprintf(stderr, "duvo-run: %s\n", error.c_str());

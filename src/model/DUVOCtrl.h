@@ -21,8 +21,7 @@
 //   render/DUVOCtrlEntete.cpp     TraceEntete, the header band
 //   render/DUVOCtrlPlages.cpp     TracePlage, the grid band and its bars
 //   module/DUVOCtrlDispatch.cpp   the dispatch table of _DDUVO
-//   module/DUVOCtrlTypeLib.cpp    the type library DUVOLib and the class information
-//   module/DUVOCtrlEvents.cpp     the connection point of _DDUVOEvents
+//   module/DUVOCtrlTypeLib.cpp    the type library DUVOLib
 //   module/DUVOCtrlAboutBox.cpp   AboutBox
 //   print/DUVOCtrlPrint.cpp       Print
 //
@@ -51,7 +50,8 @@
 //   m_bCreationEnCours  drag step, right press         step, OnSetCursor         bar placed
 //   m_pDC               PresseSelection, while it      the looks it draws        the window's context
 //                       runs
-//   m_pDCImpression     OnDraw, while it runs          every band's target       the printing surface
+//   m_pDCExterne        OnDraw, while it runs          every band's target       a print's page, a
+//                                                                                 container's context
 //   m_rectZone,         OnDraw (its layout)            the bands, also called    the layout of the
 //   m_nLargeurJour,                                    alone; the hit tests,     last paint
 //   m_bScrollVisible,                                  RecalculePlage,
@@ -84,26 +84,17 @@
 #include "platform/base/WinTypes.h"
 #include "platform/control/COleControl.h"
 #include "platform/gdi/CFont.h"
-#include "platform/ole/ComObject.h"
-#include "platform/ole/ConnectionPoint.h"
 #include "platform/ole/DispatchFromTable.h"
-#include "platform/ole/IConnectionPoint.h"
-#include "platform/ole/IProvideClassInfo.h"
 #include "platform/window/CScrollBar.h"
 #include "platform/window/CToolTipCtrl.h"
 
 class CDC;
 
 // The control is also the automation object its container holds: the
-// dispatch interface _DDUVO served from DispatchMap(), the events of
-// _DDUVOEvents on one connection point, the class described by TypeLib()
-// (all three in module/). It receives its own FireEvent as an IEventSink and
-// passes each event on to that connection point.
-class CDUVOCtrl
-    : public COleControl,
-      public duvo::ole::DispatchFromTable<
-          CDUVOCtrl, duvo::ole::ComObject<IDispatch, IConnectionPointContainer, IProvideClassInfo>>,
-      private IEventSink {
+// dispatch interface _DDUVO served from DispatchMap(), the class described
+// by DescribeTypeLib() (both in module/); the base serves the embedding
+// interfaces, and the events of _DDUVOEvents on its connection point.
+class CDUVOCtrl : public duvo::ole::DispatchFromTable<CDUVOCtrl, COleControl> {
 public:
     // Persisted format version: major 1 in the high word, minor 0 in the low.
     static constexpr DWORD kVersion = MAKELONG(0, 1);
@@ -127,8 +118,7 @@ public:
     void AboutBox();
 
     // ---- Automation identity (module/DUVOCtrlDispatch.cpp,
-    // module/DUVOCtrlTypeLib.cpp, module/DUVOCtrlEvents.cpp,
-    // module/DUVOCtrlIdentity.cpp).
+    // module/DUVOCtrlTypeLib.cpp, module/DUVOCtrlIdentity.cpp).
     static const duvo::ole::DispatchTable<CDUVOCtrl>& DispatchMap();
     // DUVOLib as the dispatch and event tables describe it, _DDUVO,
     // _DDUVOEvents and the class DUVO: what the build writes as the module's
@@ -144,10 +134,6 @@ public:
     // module's cache.
     HRESULT GetTypeLib(LCID lcid, ITypeLib** library) override;
     CTypeLibCache* GetTypeLibCache() override;
-    // The connection point of _DDUVOEvents; from the first call on, the
-    // control's events reach its sinks.
-    HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
-    HRESULT GetClassInfo(ITypeInfo** info) override;
 
     // ---- Events (DUVOCtrlFire.cpp): the one way the control fires its own
     // events of _DDUVOEvents (model/DUVOEvents.h), each with the bar's
@@ -232,9 +218,10 @@ public:
     // defined in render/DUVOCtrlItems.cpp.
     void TraceMiddle();
     void TraceEntete();
-    // The printing surface of the OnDraw in progress, the bands' target
-    // while it lasts (render/BandTarget.h); not owned.
-    CDC* m_pDCImpression = nullptr;
+    // The context of the OnDraw in progress when it is not the window's (a
+    // print's page, a container's context given to IViewObject2::Draw), the
+    // bands' target while it lasts (render/BandTarget.h); not owned.
+    CDC* m_pDCExterne = nullptr;
 
     // ---- Printing (print/DUVOCtrlPrint.cpp).
     // Asks for a printer with the print dialog and prints the chart on one
@@ -332,12 +319,6 @@ public:
     // ---- Layout of the last paint.
     bool m_bScrollVisible = false;  // the scroll bar is shown
     int m_nLargeurJour = 0;         // day column width in pixels
-
-private:
-    // Passes an event of FireEvent on to the sinks of m_events.
-    void OnEvent(DISPID id, const std::vector<EventArg>& args) override;
-
-    duvo::ole::ConnectionPoint m_events{*Identity(), IID_DDUVOEvents};
 
 protected:
     // ---- Window messages.

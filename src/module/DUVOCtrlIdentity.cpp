@@ -33,5 +33,3 @@ HRESULT CDUVOCtrl::GetTypeLib(LCID lcid, ITypeLib** library) {
 }
 
 CTypeLibCache* CDUVOCtrl::GetTypeLibCache() { return AfxGetTypeLibCache(&LIBID_DUVOLib); }
-
-HRESULT CDUVOCtrl::GetClassInfo(ITypeInfo** info) { return GetTypeInfoOfGuid(0, CLSID_DUVO, info); }

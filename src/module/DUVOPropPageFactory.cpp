@@ -1,10 +1,9 @@
-// The property page's class factory: it registers the page class under its
-// user type name (string 2). The page itself, CDUVOPropPage, is not built
-// yet: until it is, the factory makes no object and answers
-// CLASS_E_CLASSNOTAVAILABLE; the page's class plugs in as the factory's
-// creation function, &CreateObject<CDUVOPropPage>.
+// The property page's class factory: each object it makes is a new
+// CDUVOPropPage; it registers the page class under its user type name
+// (string 2).
 #include "module/ClassIds.h"
 #include "module/DUVOIdentity.h"
+#include "module/DUVOPropPage.h"
 #include "platform/control/COleObjectFactory.h"
 #include "resources/Strings.h"
 
@@ -20,6 +19,7 @@ public:
     }
 };
 
-CDUVOPropPageFactory g_factoryDUVOPropPage(CLSID_DUVOPropPage, nullptr, FALSE, kProgIdDUVOPropPage);
+CDUVOPropPageFactory g_factoryDUVOPropPage(CLSID_DUVOPropPage, &CreateObject<CDUVOPropPage>, FALSE,
+                                           kProgIdDUVOPropPage);
 
 }  // namespace

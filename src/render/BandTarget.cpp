@@ -2,18 +2,21 @@
 
 #include "model/DUVOCtrl.h"
 #include "platform/gdi/CDC.h"
+#include "platform/window/WindowFromDC.h"
 
 CibleBande::CibleBande(CDUVOCtrl& ctrl)
-    : m_ctrl(ctrl),
-      m_pCible(ctrl.m_pDCImpression ? ctrl.m_pDCImpression : ctrl.GetDC(nullptr, OLEDC_PAINTBKGND)) {}
+    : m_ctrl(ctrl), m_pCible(ctrl.m_pDCExterne ? ctrl.m_pDCExterne : ctrl.GetDC(nullptr, OLEDC_PAINTBKGND)) {}
 
 CibleBande::~CibleBande() {
-    if (m_pCible && m_pCible != m_ctrl.m_pDCImpression) m_ctrl.ReleaseDC(m_pCible);
+    if (m_pCible && m_pCible != m_ctrl.m_pDCExterne) m_ctrl.ReleaseDC(m_pCible);
 }
 
-ImpressionEnCours::ImpressionEnCours(CDUVOCtrl& ctrl, CDC* pdc)
-    : m_ctrl(ctrl), m_pAvant(ctrl.m_pDCImpression) {
-    ctrl.m_pDCImpression = pdc && pdc->IsPrinting() ? pdc : nullptr;
+DessinExterne::DessinExterne(CDUVOCtrl& ctrl, CDC* pdc) : m_ctrl(ctrl), m_pAvant(ctrl.m_pDCExterne) {
+    const bool fenetre =
+        !pdc || (ctrl.GetSafeHwnd() && WindowFromDC(pdc->GetSafeHdc()) == ctrl.GetSafeHwnd());
+    ctrl.m_pDCExterne = fenetre ? nullptr : pdc;
 }
 
-ImpressionEnCours::~ImpressionEnCours() { m_ctrl.m_pDCImpression = m_pAvant; }
+DessinExterne::~DessinExterne() { m_ctrl.m_pDCExterne = m_pAvant; }
+
+bool DessinExterne::Actif() const { return m_ctrl.m_pDCExterne != nullptr; }

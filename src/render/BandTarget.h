@@ -7,9 +7,9 @@
 //
 // and at the end of the scope the surface copies its image to the target
 // (render/DCMemoire.h), then the target is given back. The target is the
-// printing surface of the OnDraw in progress (ImpressionEnCours), else a
-// context on the control's window (none without a window: the band then
-// paints nothing).
+// context of the OnDraw in progress when it is not the window's (a print's
+// page, a container's context: DessinExterne), else a context on the
+// control's window (none without a window: the band then paints nothing).
 #pragma once
 
 class CDC;
@@ -18,7 +18,7 @@ class CDUVOCtrl;
 class CibleBande {
 public:
     explicit CibleBande(CDUVOCtrl& ctrl);
-    // Gives a window context back; a printing surface stays with the print.
+    // Gives a window context back; another context stays with its caller.
     ~CibleBande();
     CibleBande(const CibleBande&) = delete;
     CibleBande& operator=(const CibleBande&) = delete;
@@ -31,15 +31,20 @@ private:
     CDC* m_pCible;
 };
 
-// For its lifetime, the bands of ctrl draw on pdc when pdc is a printing
-// surface, and on the window otherwise (a screen paint's context is not
-// used); the surface the bands drew on before comes back afterwards.
-class ImpressionEnCours {
+// For its lifetime, the bands of ctrl draw on pdc when pdc is not a context
+// of the control's window (a print's page, a container's own context), and
+// on the window otherwise, through a context of their own (the paint's
+// context of a window paint is not used); the context the bands drew on
+// before comes back afterwards.
+class DessinExterne {
 public:
-    ImpressionEnCours(CDUVOCtrl& ctrl, CDC* pdc);
-    ~ImpressionEnCours();
-    ImpressionEnCours(const ImpressionEnCours&) = delete;
-    ImpressionEnCours& operator=(const ImpressionEnCours&) = delete;
+    DessinExterne(CDUVOCtrl& ctrl, CDC* pdc);
+    ~DessinExterne();
+    DessinExterne(const DessinExterne&) = delete;
+    DessinExterne& operator=(const DessinExterne&) = delete;
+
+    // Whether the bands draw on pdc.
+    bool Actif() const;
 
 private:
     CDUVOCtrl& m_ctrl;

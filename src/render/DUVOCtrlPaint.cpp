@@ -58,7 +58,7 @@ void PublieValeursModule(const CDUVOCtrl& ctrl, const MiseEnPage& m) {
 }  // namespace
 
 void CDUVOCtrl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
-    const ImpressionEnCours impression(*this, pdc);
+    const DessinExterne externe(*this, pdc);
 
     // The bounds, which the corner and the item column paint in.
     m_rectZone = rcBounds;
@@ -78,6 +78,12 @@ void CDUVOCtrl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
     TracePlage();
     // The rows the scroll bar moves through.
     m_scrollBar.SetScrollRange(0, miseEnPage.nScrollMax, TRUE);
+    // Drawn on another context at another size than the window's, the
+    // layout (the bars' rectangles, the scroll bar, the module values) is
+    // not the window's any more: the window's next paint gives it back.
+    CRect client;
+    GetClientRect(&client);
+    if (externe.Actif() && GetSafeHwnd() && client != rcBounds) InvalidateControl();
 }
 
 BOOL CDUVOCtrl::OnEraseBkgnd(CDC*) { return FALSE; }

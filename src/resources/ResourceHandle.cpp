@@ -32,4 +32,11 @@ HICON ResourceHandle::FindIcon(UINT id) const {
     return nullptr;
 }
 
+LPCTSTR ResourceHandle::FindString(UINT id) const {
+    for (const StringResource& s : m_strings) {
+        if (s.id == id) return s.text.data();
+    }
+    return nullptr;
+}
+
 }  // namespace duvo::resources

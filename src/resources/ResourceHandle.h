@@ -1,7 +1,7 @@
 // The handle of a set of resources, through which the control's code loads a
 // resource by its id (the module's own handle comes from
-// FindResourceHandle, Resources.h). Dialogs find their templates and icons
-// through it too: it is their resource source.
+// FindResourceHandle, Resources.h). Dialogs find their templates, icons and
+// strings through it too: it is their resource source.
 #pragma once
 
 #include <span>
@@ -11,6 +11,7 @@
 #include "platform/dialog/Icon.h"
 #include "platform/dialog/ResourceSource.h"
 #include "resources/BitmapResource.h"
+#include "resources/Strings.h"
 
 class CBitmap;
 
@@ -26,8 +27,9 @@ class ResourceHandle final : public dialog::ResourceSource {
 public:
     constexpr explicit ResourceHandle(std::span<const BitmapResource> bitmaps,
                                       std::span<const dialog::IconResource> icons = {},
-                                      std::span<const DialogResource> dialogs = {})
-        : m_bitmaps(bitmaps), m_icons(icons), m_dialogs(dialogs) {}
+                                      std::span<const DialogResource> dialogs = {},
+                                      std::span<const StringResource> strings = {})
+        : m_bitmaps(bitmaps), m_icons(icons), m_dialogs(dialogs), m_strings(strings) {}
 
     // The first bitmap carrying id, or null when none does.
     const BitmapResource* FindBitmap(UINT id) const;
@@ -40,11 +42,14 @@ public:
     // The first dialog template, the first icon carrying id, or null.
     const dialog::DialogTemplate* FindDialog(UINT id) const override;
     HICON FindIcon(UINT id) const override;
+    // The first string carrying id, or null.
+    LPCTSTR FindString(UINT id) const override;
 
 private:
     std::span<const BitmapResource> m_bitmaps;
     std::span<const dialog::IconResource> m_icons;
     std::span<const DialogResource> m_dialogs;
+    std::span<const StringResource> m_strings;
 };
 
 }  // namespace duvo::resources

@@ -54,7 +54,7 @@ static_assert(AllWellFormed(), "every bitmap resource needs rows of one width an
 std::span<const BitmapResource> ModuleBitmaps() { return kBitmaps; }
 
 const ResourceHandle& FindResourceHandle() {
-    static const ResourceHandle module{ModuleBitmaps(), ModuleIcons(), ModuleDialogs()};
+    static const ResourceHandle module{ModuleBitmaps(), ModuleIcons(), ModuleDialogs(), ModuleStrings()};
     return module;
 }
 

@@ -100,15 +100,14 @@ TEST(AboutBox, HasNoParentAndReturnsWhenOkClosesIt) {
         PressOk(dialog);
         container.display.Wait(5000);
     };
-    CreatedControl c;
-    c.ctrl->CreateControlWindow(&container.form, CRect(0, 0, 800, 500));
+    CreatedControl c(&container.form);
+    c.Activate();
     EXPECT_EQ(c.Call(DISPID_ABOUTBOX).hr, S_OK);
     // (34, 22) units from the screen's origin, not from the control's form
     // at (100, 100): the frame round the client area at (60, 39).
     EXPECT_EQ(container.frame, CRect(57, 17, 57 + 3 + 455 + 3, 17 + 22 + 105 + 3));
     ASSERT_EQ(container.seen.size(), 1u);
     EXPECT_EQ(container.display.Now(), 0u) << "OK ended it before the pause";
-    c.ctrl->DestroyWindow();
 }
 
 TEST(AboutBox, ReturnsAtOnceWhenNobodyAnswersOrNoWindowSystemRuns) {

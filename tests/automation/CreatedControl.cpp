@@ -6,20 +6,47 @@
 
 #include "module/ClassIds.h"
 #include "module/Module.h"
+#include "platform/ole/ComCreation.h"
 #include "platform/ole/IClassFactory.h"
 
 namespace automation_test {
 
-CreatedControl::CreatedControl() {
-    ComPtr<IClassFactory> factory;
-    EXPECT_EQ(DllGetClassObject(CLSID_DUVO, IID_IClassFactory, reinterpret_cast<void**>(factory.Out())),
-              S_OK);
-    if (!factory) return;
-    EXPECT_EQ(factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(dispatch.Out())),
-              S_OK);
+ModuleClassObjects::ModuleClassObjects() {
+    for (const CLSID& clsid : {CLSID_DUVO, CLSID_DUVOPropPage}) {
+        ComPtr<IClassFactory> factory;
+        EXPECT_EQ(DllGetClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(factory.Out())), S_OK);
+        DWORD cookie = 0;
+        if (factory)
+            EXPECT_EQ(CoRegisterClassObject(clsid, factory.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
+                                            &cookie),
+                      S_OK);
+        m_cookies.push_back(cookie);
+    }
+}
+
+ModuleClassObjects::~ModuleClassObjects() {
+    for (DWORD cookie : m_cookies) CoRevokeClassObject(cookie);
+}
+
+namespace {
+
+CRect ClientOf(CWnd* container) {
+    CRect client;
+    if (container) container->GetClientRect(&client);
+    return client;
+}
+
+}  // namespace
+
+CreatedControl::CreatedControl(CWnd* container)
+    : site(container ? *container : nowhere, ClientOf(container)) {
+    EXPECT_EQ(site.CreateControl(CLSID_DUVO), S_OK);
+    dispatch = ComPtr<IUnknown>(site.GetControlUnknown()).As<IDispatch>();
     ctrl = dynamic_cast<CDUVOCtrl*>(dispatch.get());
     EXPECT_NE(ctrl, nullptr);
 }
+
+void CreatedControl::Activate() { EXPECT_EQ(site.DoVerb(OLEIVERB_UIACTIVATE), S_OK); }
 
 std::string StateOf(const CDUVOCtrl& c) {
     std::ostringstream s;

@@ -1,7 +1,11 @@
-// A control created the way a container creates it, through the module's
-// class factory, and held by its IDispatch; ctrl is the same object, for the
-// checks of its model. Calls go through Invoke as a late-bound host makes
-// them.
+// A control created the way a container creates it: by its class id
+// (CoCreateInstance) into a site of the runtime's (COleControlSite), started
+// anew, and held by its IDispatch; ctrl is the same object, for the checks
+// of its model. Calls go through Invoke as a late-bound host makes them.
+// The module is linked into the program: while the fixture lives, the
+// module's class factories (the control's and its page's) are the
+// program's class objects (CoRegisterClassObject), which serve the creation
+// by class id.
 #pragma once
 
 #include <string>
@@ -9,6 +13,7 @@
 
 #include "model/DUVOCtrl.h"
 #include "ole/Invoke.h"
+#include "platform/embedding/COleControlSite.h"
 #include "platform/ole/ComPtr.h"
 
 namespace automation_test {
@@ -20,8 +25,25 @@ using duvo::ole::ComVariant;
 inline ComVariant L(LONG v) { return ComVariant::Long(v); }
 inline ComVariant S(const char* utf8) { return ComVariant::Utf8(utf8); }
 
+// The module's factories registered as the program's class objects while it
+// lives.
+class ModuleClassObjects {
+public:
+    ModuleClassObjects();
+    ~ModuleClassObjects();
+    ModuleClassObjects(const ModuleClassObjects&) = delete;
+    ModuleClassObjects& operator=(const ModuleClassObjects&) = delete;
+
+private:
+    std::vector<DWORD> m_cookies;
+};
+
 struct CreatedControl {
-    CreatedControl();
+    // A site on container (covering its client area), or on no window.
+    explicit CreatedControl(CWnd* container = nullptr);
+    // Activates the control in place and for its user (OLEIVERB_UIACTIVATE):
+    // its window covers the container's, focused.
+    void Activate();
 
     DISPID IdOf(const char16_t* name) const { return fake::IdOf(dispatch.get(), name); }
     fake::Outcome Call(DISPID id, std::vector<ComVariant> args = {}) const {
@@ -32,6 +54,9 @@ struct CreatedControl {
         return fake::Invoke(dispatch.get(), id, DISPATCH_PROPERTYPUT, {std::move(value)});
     }
 
+    ModuleClassObjects classes;
+    CWnd nowhere;  // the container of a site on no window
+    COleControlSite site;
     ComPtr<IDispatch> dispatch;
     CDUVOCtrl* ctrl = nullptr;
 };

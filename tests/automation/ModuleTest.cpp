@@ -11,6 +11,7 @@
 #include "module/ClassIds.h"
 #include "module/Module.h"
 #include "platform/control/COleObjectFactory.h"
+#include "platform/dialog/IPropertyPage.h"
 #include "platform/kernel/Resources.h"
 #include "platform/ole/IClassFactory.h"
 #include "platform/ole/ITypeLib.h"
@@ -120,10 +121,12 @@ TEST(Module, HasTheTwoFactoriesWithTheirProgIDs) {
     ComPtr<IClassFactory> page;
     ASSERT_EQ(DllGetClassObject(CLSID_DUVOPropPage, IID_IClassFactory, reinterpret_cast<void**>(page.Out())),
               S_OK);
-    void* object = reinterpret_cast<void*>(1);
-    EXPECT_EQ(page->CreateInstance(nullptr, IID_IUnknown, &object), CLASS_E_CLASSNOTAVAILABLE)
-        << "the page's class is not built yet";
-    EXPECT_EQ(object, nullptr);
+    ComPtr<IPropertyPage> made;
+    ASSERT_EQ(page->CreateInstance(nullptr, IID_IPropertyPage, reinterpret_cast<void**>(made.Out())), S_OK);
+    PROPPAGEINFO info;
+    ASSERT_EQ(made->GetPageInfo(&info), S_OK);
+    EXPECT_EQ(info.title, "General") << "caption string 200";
+    EXPECT_EQ(CSize(info.size), CSize(438, 109)) << "template 200: 250 x 62 units of 7 x 14 pixels, rounded";
 }
 
 TEST(Module, TheControlReportsItsIdentity) {

@@ -24,6 +24,11 @@ HICON TestResources::FindIcon(UINT id) const {
     return it == icons.end() ? nullptr : it->second;
 }
 
+LPCTSTR TestResources::FindString(UINT id) const {
+    const auto it = strings.find(id);
+    return it == strings.end() ? nullptr : it->second.c_str();
+}
+
 std::vector<std::string> Rows(const CDialog& dialog, const duvo::test::Legend& legend) {
     const gdi::Surface* surface = SurfaceOf(dialog);
     return surface ? duvo::test::Rows(*surface, legend) : std::vector<std::string>();

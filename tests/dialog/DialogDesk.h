@@ -50,14 +50,16 @@ private:
 // Answers every dialog with answer (failing the test when it is refused).
 std::function<void(CDialog&)> Press(DialogAnswer answer);
 
-// Templates and icons by id.
+// Templates, icons and strings by id.
 class TestResources : public ResourceSource {
 public:
     std::map<UINT, const DialogTemplate*> dialogs;
     std::map<UINT, HICON> icons;
+    std::map<UINT, std::string> strings;
 
     const DialogTemplate* FindDialog(UINT id) const override;
     HICON FindIcon(UINT id) const override;
+    LPCTSTR FindString(UINT id) const override;
 };
 
 // What dialog shows, frame included, as rows of legend characters; empty

@@ -1,5 +1,5 @@
 // Device contexts: the defaults of a fresh one, modes, object selection and
-// handle states, mapping, devices (window area, memory, printer, recording),
+// handle states, mapping, saved states, devices (window area, memory, printer, recording),
 // Attach / Detach / FromHandle.
 #include <gtest/gtest.h>
 
@@ -281,6 +281,45 @@ TEST(CDC, ARecordOnlyDevicesClipBoxIsCutByItsClipRectangles) {
     EXPECT_EQ(dc->IntersectClipRect(0, 0, 50, 50), NULLREGION);
     EXPECT_EQ(dc->GetClipBox(&box), NULLREGION);
     EXPECT_EQ(box, CRect());
+}
+
+TEST(CDC, RestoreDCBringsBackASavedState) {
+    auto surface = std::make_shared<Surface>(6, 4);
+    auto dc = Small(surface);
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    EXPECT_EQ(dc->SaveDC(), 1);
+    dc->SelectObject(&red);
+    dc->SetTextColor(RGB(1, 2, 3));
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetWindowOrg(1, 1);
+    dc->MoveTo(2, 2);
+    dc->IntersectClipRect(1, 1, 3, 3);
+    EXPECT_EQ(dc->SaveDC(), 2);
+    dc->SetTextColor(RGB(4, 5, 6));
+    EXPECT_EQ(dc->SaveDC(), 3);
+
+    EXPECT_TRUE(dc->RestoreDC(2)) << "the second state, and those after it forgotten";
+    EXPECT_EQ(dc->GetTextColor(), RGB(1, 2, 3));
+    EXPECT_EQ(dc->GetWindowOrg(), CPoint(1, 1));
+    EXPECT_EQ(dc->GetCurrentPosition(), CPoint(2, 2));
+    EXPECT_FALSE(dc->RestoreDC(3)) << "forgotten";
+    EXPECT_FALSE(dc->RestoreDC(0));
+    EXPECT_FALSE(dc->RestoreDC(-2)) << "one state left";
+
+    EXPECT_TRUE(dc->RestoreDC(-1));
+    EXPECT_EQ(dc->GetTextColor(), RGB(0, 0, 0));
+    EXPECT_EQ(dc->GetBkMode(), OPAQUE);
+    EXPECT_EQ(dc->GetWindowOrg(), CPoint(0, 0));
+    CRect clip;
+    dc->GetClipBox(&clip);
+    EXPECT_EQ(clip, CRect(0, 0, 6, 4)) << "the whole surface again";
+    dc->Rectangle(0, 0, 4, 3);
+    EXPECT_EQ(surface->GetColor(0, 0), RGB(0, 0, 0)) << "the black pen again";
+    EXPECT_FALSE(dc->RestoreDC(-1)) << "nothing saved";
+
+    CDC none;
+    EXPECT_EQ(none.SaveDC(), 0);
+    EXPECT_FALSE(none.RestoreDC(-1));
 }
 
 TEST(CDC, AttachDetachAndFromHandleShareOneContext) {

@@ -104,10 +104,10 @@ TEST(CDUVOCtrlTracePlage, DrawsStraightOntoThePrintingSurface) {
     c.ctrl.m_tabPlages.ElementAt(0).Selectionnee = true;
     auto page = std::make_shared<duvo::gdi::Surface>(700, 500, kBlanc);
     auto imprimante = CDC::ForPrinter(page, 600);
-    c.ctrl.m_pDCImpression = imprimante.get();
+    c.ctrl.m_pDCExterne = imprimante.get();
     const COLORREF fenetre = c.At(160, 80);
     c.ctrl.TracePlage();
-    c.ctrl.m_pDCImpression = nullptr;
+    c.ctrl.m_pDCExterne = nullptr;
     EXPECT_EQ(page->GetColor(160, 80), kSelection);
     EXPECT_EQ(page->GetColor(150, 71), kNoir);
     EXPECT_EQ(page->GetColor(225, 90), kNoir);

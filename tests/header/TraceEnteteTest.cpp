@@ -157,9 +157,9 @@ TEST(CDUVOCtrlTraceEntete, DrawsStraightOntoAPrintingSurface) {
     auto recorder = std::make_shared<Recorder>();
     auto imprimante = CDC::ForPrinter(page, 96);
     imprimante->SetRecorder(recorder);
-    c.ctrl.m_pDCImpression = imprimante.get();
+    c.ctrl.m_pDCExterne = imprimante.get();
     c.ctrl.TraceEntete();
-    c.ctrl.m_pDCImpression = nullptr;
+    c.ctrl.m_pDCExterne = nullptr;
 
     // The band fill, then the header's calls in page coordinates, unclipped:
     // the two columns beyond W = 600 show on the page.

@@ -8,6 +8,7 @@
 #include "module/Module.h"
 #include "platform/ole/ComDispParams.h"
 #include "platform/ole/ComExcepInfo.h"
+#include "platform/ole/IClassFactory.h"
 #include "platform/window/VirtualKeys.h"
 
 namespace hostile {
@@ -18,7 +19,7 @@ using duvo::ole::ComVariant;
 using Button = duvo::window::InputEvent::Button;
 
 // The control's class factory from the module linked into the program.
-duvo::ole::ComPtr<IClassFactory> ControlClassFactory() {
+duvo::ole::ComPtr<IClassFactory> ModuleClassFactory() {
     duvo::ole::ComPtr<IClassFactory> factory;
     DllGetClassObject(CLSID_DUVO, IID_IClassFactory, reinterpret_cast<void**>(factory.Out()));
     return factory;
@@ -42,7 +43,8 @@ constexpr std::uint64_t kPause = 600;  // longer than a double click
 
 }  // namespace
 
-Host::Host(int width, int height) : m_container(width, height, ControlClassFactory()) {
+Host::Host(int width, int height)
+    : m_served(CLSID_DUVO, ModuleClassFactory()), m_container(width, height, CLSID_DUVO) {
     if (m_container.Failed()) throw std::runtime_error(m_container.Error());
     const auto points = duvo::ole::ComPtr<IDispatch>(m_container.Control()).As<IConnectionPointContainer>();
     if (!points || FAILED(points->FindConnectionPoint(IID_DDUVOEvents, m_point.Out())))

@@ -1,5 +1,5 @@
 // A host of the control for the hostile-value table: a form with the control
-// made by the module's class factory, a base planning filled through
+// made by the module's class factory (the program's class object), a base planning filled through
 // automation, a listener that writes down every event (and deletes a bar
 // when the control asks, as a host does), and the table's gestures at the
 // positions the base planning's bar has in the default layout.
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "duvo-run/HeadlessContainer.h"
+#include "platform/ole/ClassObjectRegistration.h"
 #include "platform/ole/ComPtr.h"
 #include "platform/ole/ComVariant.h"
 #include "platform/ole/FunctionSink.h"
@@ -52,6 +53,8 @@ private:
     DISPID IdOf(const char* name) const;
     std::string Heard();
 
+    // The module linked in serves the control's class while the host lives.
+    duvo::ole::ClassObjectRegistration m_served;
     duvo::run::HeadlessContainer m_container;
     duvo::ole::ComPtr<IConnectionPoint> m_point;
     duvo::ole::ComPtr<duvo::ole::FunctionSink> m_sink;

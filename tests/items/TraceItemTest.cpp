@@ -146,10 +146,10 @@ TEST(CDUVOCtrlTraceItem, DrawsStraightOntoThePrintingSurface) {
     c.ctrl.m_rectZone = CRect(0, 0, 500, 100);
     auto page = std::make_shared<duvo::gdi::Surface>(700, 500, kBlanc);
     auto imprimante = CDC::ForPrinter(page, 600);
-    c.ctrl.m_pDCImpression = imprimante.get();
+    c.ctrl.m_pDCExterne = imprimante.get();
     const COLORREF fenetre = c.At(50, 60);
     c.ctrl.TraceItem();
-    c.ctrl.m_pDCImpression = nullptr;
+    c.ctrl.m_pDCExterne = nullptr;
     EXPECT_EQ(page->GetColor(50, 60), kGroupe);
     EXPECT_EQ(page->GetColor(50, 50), kClair) << "unclipped: the top frame of row 1";
     EXPECT_EQ(page->GetColor(50, 115), kGroupe) << "B, below the bounds' bottom edge";

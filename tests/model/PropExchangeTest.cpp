@@ -4,6 +4,10 @@
 
 #include <vector>
 
+#include "platform/ole/ComVariant.h"
+#include "platform/ole/MemoryStream.h"
+#include "platform/ole/PropertyBag.h"
+
 namespace {
 
 std::vector<BYTE> SavedSet(DWORD version, LONG extent) {
@@ -111,4 +115,80 @@ TEST(CPropExchange, MalformedBytesAreRefused) {
         SCOPED_TRACE(row.note);
         EXPECT_FALSE(CPropExchange::ForLoading(row.bytes));
     }
+}
+
+TEST(CPropExchange, AStreamGivesItsSetAndIsLeftRightAfterIt) {
+    std::vector<BYTE> bytes = SavedSet(0x00010000, 640);
+    const std::size_t length = bytes.size();
+    bytes.push_back(0x5A);
+    const auto stream = duvo::ole::MakeCom<duvo::ole::MemoryStream>(bytes);
+    HRESULT hr = E_FAIL;
+    std::optional<CPropExchange> px = CPropExchange::ForLoadingStream(stream.get(), &hr);
+    ASSERT_TRUE(px);
+    EXPECT_EQ(hr, S_OK);
+    LONG extent = 0;
+    px->ExchangeLong("_ExtentX", extent, 0);
+    EXPECT_EQ(extent, 640);
+    ULONGLONG position = 0;
+    stream->Seek(0, STREAM_SEEK_CUR, &position);
+    EXPECT_EQ(position, length);
+
+    struct Row {
+        const char* note;
+        std::vector<BYTE> bytes;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"at its end: the empty set", {}, true},
+        {"a set cut short", std::vector<BYTE>(bytes.begin(), bytes.begin() + 10), false},
+        {"no set", {'D', 'U', 'P'}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        const auto s = duvo::ole::MakeCom<duvo::ole::MemoryStream>(row.bytes);
+        std::optional<CPropExchange> in = CPropExchange::ForLoadingStream(s.get(), &hr);
+        EXPECT_EQ(in.has_value(), row.loads);
+        EXPECT_EQ(hr, row.loads ? S_OK : E_FAIL);
+    }
+    EXPECT_FALSE(CPropExchange::ForLoadingStream(nullptr, &hr));
+    EXPECT_EQ(hr, E_POINTER);
+}
+
+TEST(CPropExchange, ABagGivesEachPropertyAsItIsAskedFor) {
+    CPropExchange out = CPropExchange::ForSaving();
+    DWORD version = 0x00010000;
+    LONG width = 320;
+    out.ExchangeVersion(version, version, FALSE);
+    out.ExchangeLong("_ExtentX", width, 0);
+    const auto bag = duvo::ole::MakeCom<duvo::ole::PropertyBag>();
+    ASSERT_EQ(out.WriteTo(bag.get()), S_OK);
+    ASSERT_EQ(bag->Entries().size(), 2u);
+    EXPECT_EQ(bag->Entries()[1].name, u"_ExtentX");
+    EXPECT_EQ(bag->Entries()[1].value.get().lVal, 320);
+
+    duvo::ole::ComVariant text = duvo::ole::ComVariant::Utf8("480");
+    duvo::ole::ComVariant word = duvo::ole::ComVariant::Utf8("haut");
+    bag->Write(u"_extenty", &text.get());
+    bag->Write(u"Marge", &word.get());
+    CPropExchange in = CPropExchange::ForLoadingBag(bag.get());
+    struct Row {
+        const char* name;
+        LONG expected;
+    };
+    const Row rows[] = {
+        {"_ExtentX", 320},
+        {"_ExtentY", 480},  // another case, a number as text
+        {"Marge", 7},       // no number: the default
+        {"Absente", 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LONG value = 0;
+        in.ExchangeLong(row.name, value, 7);
+        EXPECT_EQ(value, row.expected);
+    }
+    DWORD loaded = 0;
+    EXPECT_TRUE(in.ExchangeVersion(loaded, 0x00010000, FALSE));
+    EXPECT_EQ(loaded, 0x00010000u);
+    EXPECT_EQ(out.WriteTo(nullptr), E_POINTER);
 }

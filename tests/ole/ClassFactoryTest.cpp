@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakePlanner.h"
+#include "platform/ole/ComCreation.h"
 
 using duvo::ole::ComPtr;
 
@@ -60,3 +61,41 @@ TEST(ClassFactory, HoldsTheModuleWhileLockedOrReferenced) {
 }
 
 }  // namespace
+
+TEST(CoRegisterClassObject, AClassObjectOfTheProgramServesCreationByClassUntilRevoked) {
+    // The registry (DUVO_REGISTRY names a file that does not exist) knows no
+    // class.
+    void* p = nullptr;
+    EXPECT_EQ(CoCreateInstance(fake::CLSID_Planner, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, &p),
+              REGDB_E_CLASSNOTREG);
+    IClassFactory& factory = fake::Factory();
+    DWORD cookie = 0;
+    ASSERT_EQ(CoRegisterClassObject(fake::CLSID_Planner, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
+                                    &cookie),
+              S_OK);
+    EXPECT_FALSE(duvo::ole::ModuleCanUnload()) << "the registration holds a reference on the factory";
+    ASSERT_EQ(CoCreateInstance(fake::CLSID_Planner, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, &p), S_OK);
+    ComPtr<IDispatch>::Attach(static_cast<IDispatch*>(p));
+    EXPECT_EQ(CoCreateInstance(fake::CLSID_Planner, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, &p),
+              REGDB_E_CLASSNOTREG)
+        << "in-process only";
+
+    EXPECT_EQ(CoRevokeClassObject(cookie), S_OK);
+    EXPECT_TRUE(duvo::ole::ModuleCanUnload()) << "released";
+    EXPECT_EQ(CoCreateInstance(fake::CLSID_Planner, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, &p),
+              REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(CoRevokeClassObject(cookie), CO_E_OBJNOTREG);
+
+    DWORD other = 7;
+    EXPECT_EQ(
+        CoRegisterClassObject(fake::CLSID_Planner, &factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &other),
+        E_INVALIDARG);
+    EXPECT_EQ(
+        CoRegisterClassObject(fake::CLSID_Planner, &factory, CLSCTX_INPROC_SERVER, REGCLS_SINGLEUSE, &other),
+        E_INVALIDARG);
+    EXPECT_EQ(other, 0u);
+    EXPECT_EQ(
+        CoRegisterClassObject(fake::CLSID_Planner, nullptr, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &other),
+        E_POINTER);
+    EXPECT_TRUE(duvo::ole::ModuleCanUnload());
+}

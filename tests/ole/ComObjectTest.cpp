@@ -1,4 +1,5 @@
 #include "platform/ole/ComObject.h"
+#include "platform/ole/InterfacePart.h"
 
 #include <gtest/gtest.h>
 
@@ -56,3 +57,61 @@ TEST(ComObject, IsDestroyedWithItsLastReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two interfaces, the second derived from the first, and one served by a
+// member object of the object.
+struct IBase : IUnknown {
+    static constexpr IID iid = {0x11111111, 0x2222, 0x3333, {4, 4, 4, 4, 4, 4, 4, 1}};
+    virtual int Base() = 0;
+
+protected:
+    ~IBase() = default;
+};
+struct IDerived : IBase {
+    static constexpr IID iid = {0x11111111, 0x2222, 0x3333, {4, 4, 4, 4, 4, 4, 4, 2}};
+    using Parent = IBase;
+    virtual int Derived() = 0;
+
+protected:
+    ~IDerived() = default;
+};
+struct IPart : IUnknown {
+    static constexpr IID iid = {0x11111111, 0x2222, 0x3333, {4, 4, 4, 4, 4, 4, 4, 3}};
+    virtual int Part() = 0;
+
+protected:
+    ~IPart() = default;
+};
+
+class WithPart final : public duvo::ole::ComObject<IDerived> {
+public:
+    int Base() override { return 1; }
+    int Derived() override { return 2; }
+
+protected:
+    void* FindPartInterface(REFIID iid) override { return m_part.Match(iid); }
+
+private:
+    struct Piece final : duvo::ole::InterfacePart<IPart> {
+        using InterfacePart::InterfacePart;
+        int Part() override { return 3; }
+    };
+    Piece m_part{*Identity()};
+};
+
+}  // namespace
+
+TEST(ComObject, AnswersForTheInterfacesItsOwnDeriveFromAndForItsParts) {
+    const auto object = duvo::ole::MakeCom<WithPart>();
+    const ComPtr<IBase> base = object.As<IBase>();
+    ASSERT_TRUE(base) << "IDerived's parent";
+    EXPECT_EQ(base->Base(), 1);
+    const ComPtr<IPart> part = object.As<IPart>();
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->Part(), 3);
+    EXPECT_EQ(part.As<IUnknown>(), object.As<IUnknown>()) << "the part leads to the object's identity";
+    EXPECT_EQ(part.As<IDerived>()->Derived(), 2);
+    EXPECT_EQ(fake::RefCount(object.get()), 3u) << "the part's references are the object's";
+}

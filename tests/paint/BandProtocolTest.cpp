@@ -157,7 +157,7 @@ TEST(OnDraw, APrintingSurfaceTakesEveryBandDirectly) {
     EXPECT_EQ(p.ctrl.m_rectZone, bounds) << "the scroll bar is hidden: 10 rows fit";
     EXPECT_EQ(p.ctrl.m_nLargeurJour, 20);
     EXPECT_EQ(p.ctrl.m_nNbLignesVisibles, 23);
-    EXPECT_EQ(p.ctrl.m_pDCImpression, nullptr) << "the printing surface is the print's only";
+    EXPECT_EQ(p.ctrl.m_pDCExterne, nullptr) << "the printing surface is the print's only";
     p.ctrl.TraceCoin();
     EXPECT_EQ(Starting(window->lines(), "BitBlt"),
               std::vector<std::string>{"BitBlt 0,0,100,51 src=0,0 rop=SRCCOPY"})

@@ -70,3 +70,39 @@ TEST(DuvoRunDialogs, AHandlerThatFailsOrGivesAWrongAnswerFailsTheRun) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("function expected"), std::string::npos) << r.err;
 }
+
+TEST(DuvoRunDialogs, TheHandlerAnswersThePropertyFrameOfFormProperties) {
+    const std::string png = OutputPath("properties-run.png");
+    const Result r = RunDuvo({TestScript("properties.lua"), png});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto image = duvo::gdi::ReadPng(png);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetColor(100, 4), RGB(0, 0, 128)) << "the title bar";
+
+    struct Row {
+        const char* note;
+        const char* script;
+        int status;
+        const char* err;  // after the script's path, or the whole of it with ""
+    };
+    const Row rows[] = {
+        {"no handler: Escape, and the run says so", "form:properties()\nprint('after')\n", 0, ""},
+        {"Apply while nothing changed", "form:ondialog(function(d) return 'Apply' end)\nform:properties()\n",
+         1, ":2: ondialog: no button 12321 to press in the dialog \"DUVO Control Properties\"\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        const std::string path = WriteScript("verb.lua", row.script);
+        const Result run = RunDuvo({path});
+        EXPECT_EQ(run.status, row.status);
+        if (row.status == 0) {
+            EXPECT_EQ(run.out, "after\n");
+            EXPECT_EQ(run.err,
+                      "duvo-run: no form:ondialog handler: Escape pressed in the dialog \"DUVO Control "
+                      "Properties\"\n");
+        } else {
+            EXPECT_EQ(run.err, path + row.err);
+        }
+    }
+}

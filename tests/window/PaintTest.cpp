@@ -1,10 +1,11 @@
 // Invalidation and paint: the update rectangle, WM_ERASEBKGND before
-// WM_PAINT, window contexts clipped to what can show, and the windows above a
-// drawing painted again after it.
+// WM_PAINT, window contexts clipped to what can show and the window each
+// belongs to, and the windows above a drawing painted again after it.
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Png.h"
 #include "platform/gdi/Recorder.h"
+#include "platform/window/WindowFromDC.h"
 #include "support/PixelArt.h"
 #include "window/Probe.h"
 
@@ -170,6 +171,29 @@ TEST(Paint, AWindowContextDrawsOnlyWhereTheWindowShows) {
     pDC->FillSolidRect(CRect(-5, -5, 50, 50), kWhite);
     nest.blue.ReleaseDC(pDC);
     EXPECT_EQ(nest.Pixels(), expected) << "a hidden window's context draws nothing";
+}
+
+TEST(Paint, WindowFromDCNamesTheWindowOfAContextWhileItIsHandedOut) {
+    Nest nest;
+    CDC* pDC = nest.blue.GetDC();
+    ASSERT_NE(pDC, nullptr);
+    EXPECT_EQ(WindowFromDC(pDC->GetSafeHdc()), nest.blue.GetSafeHwnd());
+    nest.red.InvalidateRect(nullptr);
+    PAINTSTRUCT ps;
+    CDC* paint = nest.red.BeginPaint(&ps);
+    ASSERT_NE(paint, nullptr);
+    EXPECT_EQ(WindowFromDC(paint->GetSafeHdc()), nest.red.GetSafeHwnd()) << "a paint's context";
+    const HDC painted = paint->GetSafeHdc();
+    nest.red.EndPaint(&ps);
+    EXPECT_EQ(WindowFromDC(painted), nullptr) << "given back";
+    const HDC released = pDC->GetSafeHdc();
+    nest.blue.ReleaseDC(pDC);
+    EXPECT_EQ(WindowFromDC(released), nullptr);
+
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    EXPECT_EQ(WindowFromDC(memory.GetSafeHdc()), nullptr) << "a memory context is no window's";
+    EXPECT_EQ(WindowFromDC(nullptr), nullptr);
 }
 
 TEST(Paint, DrawingOverAChildIsUndoneByPaintingTheChildAgain) {

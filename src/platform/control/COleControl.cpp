@@ -3,7 +3,15 @@
 #include <algorithm>
 
 #include "platform/gdi/CDC.h"
+#include "platform/kernel/Resources.h"
 #include "platform/window/CPaintDC.h"
+
+COleControl::COleControl(AFX_MODULE_STATE* pModuleState)
+    : ComObject(pModuleState->m_lock), m_pModuleState(pModuleState) {}
+
+COleControl::~COleControl() {
+    if (m_pTypeLibCache) m_pTypeLibCache->Unlock();
+}
 
 BOOL COleControl::CreateControlWindow(CWnd* pParentWnd, const CRect& rcPos) {
     if (m_hWnd) return FALSE;
@@ -79,17 +87,23 @@ std::optional<COleControl::Invalidation> COleControl::TakePendingInvalidation() 
     return taken;
 }
 
-COleControl::~COleControl() {
-    if (m_pTypeLibCache) m_pTypeLibCache->Unlock();
-}
-
 void COleControl::InitializeIIDs(const IID* dispatch, const IID* events) {
     m_iidDispatch = dispatch ? *dispatch : GUID_NULL;
     m_iidEvents = events ? *events : GUID_NULL;
+    m_eventPoint.reset();
+    if (m_iidEvents != GUID_NULL) m_eventPoint.emplace(*GetControllingUnknown(), m_iidEvents);
     if (!m_pTypeLibCache) {
         m_pTypeLibCache = GetTypeLibCache();
         if (m_pTypeLibCache) m_pTypeLibCache->Lock();
     }
+}
+
+CString COleControl::GetUserTypeName() {
+    const UINT id = GetUserTypeNameID();
+    char name[256];
+    if (id == 0 || LoadString(m_pModuleState->m_hCurrentInstanceHandle, id, name, sizeof name) == 0)
+        return {};
+    return name;
 }
 
 const CLSID* COleControl::GetPropPageIDs(ULONG& cPropPages) {
@@ -131,19 +145,43 @@ HRESULT COleControl::GetTypeInfoOfGuid(LCID lcid, REFGUID guid, ITypeInfo** info
     return S_OK;
 }
 
-void COleControl::ConnectEventSink(IEventSink* sink) {
-    if (sink && std::find(m_sinks.begin(), m_sinks.end(), sink) == m_sinks.end()) m_sinks.push_back(sink);
+HRESULT COleControl::GetTypeInfoCount(UINT* count) {
+    if (!count) return E_POINTER;
+    *count = 0;
+    return S_OK;
 }
 
-void COleControl::DisconnectEventSink(IEventSink* sink) { std::erase(m_sinks, sink); }
+HRESULT COleControl::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
+    if (!info) return E_POINTER;
+    *info = nullptr;
+    return DISP_E_BADINDEX;
+}
 
-void COleControl::FireEvent(DISPID id, const std::vector<EventArg>& args) {
-    // A handler may connect or disconnect sinks: deliver to the sinks connected
-    // when the event was fired that are still connected when their turn comes.
-    const std::vector<IEventSink*> sinks = m_sinks;
-    for (IEventSink* sink : sinks) {
-        if (std::find(m_sinks.begin(), m_sinks.end(), sink) != m_sinks.end()) sink->OnEvent(id, args);
+HRESULT COleControl::GetIDsOfNames(REFIID, LPOLESTR*, UINT count, LCID, DISPID* ids) {
+    if (!ids) return E_POINTER;
+    std::fill(ids, ids + count, DISPID_UNKNOWN);
+    return DISP_E_UNKNOWNNAME;
+}
+
+HRESULT COleControl::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT COleControl::GetClassInfo(ITypeInfo** info) {
+    if (!info) return E_POINTER;
+    *info = nullptr;
+    CLSID clsid;
+    const HRESULT hr = GetClassID(&clsid);
+    if (FAILED(hr)) return hr;
+    return GetTypeInfoOfGuid(0, clsid, info);
+}
+
+void* COleControl::FindPartInterface(REFIID iid) {
+    for (void* part : {m_xOleObject.Match(iid), m_xInPlaceObject.Match(iid), m_xOleControl.Match(iid),
+                       m_xViewObject.Match(iid), m_xPersistStream.Match(iid), m_xPersistBag.Match(iid)}) {
+        if (part) return part;
     }
+    return nullptr;
 }
 
 void COleControl::SetControlSize(int cx, int cy) {
@@ -155,31 +193,4 @@ void COleControl::SetControlSize(int cx, int cy) {
 void COleControl::GetControlSize(int* cx, int* cy) const {
     if (cx) *cx = m_cx;
     if (cy) *cy = m_cy;
-}
-
-std::vector<BYTE> COleControl::SavePropertySet() {
-    CPropExchange px = CPropExchange::ForSaving();
-    DoPropExchange(&px);
-    return px.GetBytes();
-}
-
-BOOL COleControl::LoadPropertySet(std::span<const BYTE> bytes) {
-    std::optional<CPropExchange> px = CPropExchange::ForLoading(bytes);
-    if (!px) return FALSE;
-    DoPropExchange(&*px);
-    SetModifiedFlag(FALSE);
-    return TRUE;
-}
-
-void COleControl::DoPropExchange(CPropExchange* pPX) {
-    LONG cx = m_cx;
-    LONG cy = m_cy;
-    pPX->ExchangeLong("_ExtentX", cx, m_cx);
-    pPX->ExchangeLong("_ExtentY", cy, m_cy);
-    if (pPX->IsLoading()) SetControlSize(cx, cy);
-}
-
-void COleControl::OnResetState() {
-    std::optional<CPropExchange> px = CPropExchange::ForLoading({});
-    DoPropExchange(&*px);
 }

@@ -19,8 +19,16 @@ public:
     CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
         : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
+    // A value did not validate: the exchange goes on, and UpdateData
+    // returns FALSE.
+    void Fail() { m_bFailed = TRUE; }
+    BOOL HasFailed() const { return m_bFailed; }
+
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
+
+private:
+    BOOL m_bFailed = FALSE;
 };
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);

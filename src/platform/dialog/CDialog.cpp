@@ -415,5 +415,5 @@ void CDialog::DoDataExchange(CDataExchange*) {}
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
     CDataExchange dx(this, bSaveAndValidate);
     DoDataExchange(&dx);
-    return TRUE;
+    return !dx.HasFailed();
 }

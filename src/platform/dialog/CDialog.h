@@ -116,7 +116,8 @@ public:
     const duvo::dialog::DialogTemplate* GetTemplate() const { return m_template; }
 
     // ---- data exchange: DoDataExchange between the controls and the
-    // members; TRUE. bSaveAndValidate: from the controls to the members.
+    // members; FALSE when a value did not validate (CDataExchange::Fail).
+    // bSaveAndValidate: from the controls to the members.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
     // ---- keys: TRUE when the dialog took the key message (see above).

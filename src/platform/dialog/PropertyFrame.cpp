@@ -1,13 +1,17 @@
 #include "platform/dialog/PropertyFrame.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/dialog/CButton.h"
-#include "platform/dialog/COlePropertyPage.h"
+#include "platform/dialog/CDialog.h"
 #include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/IPropertyPage.h"
 #include "platform/dialog/TabStrip.h"
+#include "platform/ole/ComCreation.h"
+#include "platform/ole/ComObject.h"
 #include "platform/window/ThreadInput.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowSystem.h"
@@ -17,6 +21,7 @@ namespace {
 using duvo::dialog::DialogTemplate;
 using duvo::dialog::DialogUnits;
 using duvo::dialog::TabStrip;
+using duvo::ole::ComPtr;
 
 // Layout, dialog units of the frame.
 constexpr int kMargin = 7;
@@ -25,28 +30,41 @@ constexpr int kButtonHeight = 14;
 constexpr int kButtonGap = 4;
 constexpr UINT kTabsId = 0x3020;
 
-// A page's client size in pixels, in its own template's units.
-CSize PageSize(const COlePropertyPage& page) {
-    const DialogTemplate& t = *page.GetTemplate();
-    const DialogUnits units = duvo::dialog::UnitsOf(t);
-    return CSize(units.ToPixelsX(t.cx), units.ToPixelsY(t.cy));
-}
+struct Page {
+    ComPtr<IPropertyPage> page;
+    PROPPAGEINFO info;
+};
+
+// What a page tells the frame: it changed. Forgotten once the frame is
+// over, so that a page that keeps its site longer tells nobody.
+class PageSite final : public duvo::ole::ComObject<IPropertyPageSite> {
+public:
+    explicit PageSite(std::function<void()> changed) : m_changed(std::move(changed)) {}
+
+    HRESULT OnStatusChange(DWORD dwFlags) override {
+        if ((dwFlags & PROPPAGESTATUS_DIRTY) && m_changed) m_changed();
+        return S_OK;
+    }
+    void Forget() { m_changed = nullptr; }
+
+private:
+    std::function<void()> m_changed;
+};
 
 class PropertyFrameDialog : public CDialog {
 public:
-    PropertyFrameDialog(CWnd* owner, int x, int y, LPCTSTR caption, std::span<COlePropertyPage* const> pages)
+    PropertyFrameDialog(CWnd* owner, int x, int y, LPCTSTR caption, std::vector<Page>& pages)
         : m_title(std::string(caption ? caption : "") + (caption && *caption ? " " : "") + "Properties"),
-          m_pages(pages.begin(), pages.end()) {
+          m_pages(pages) {
         m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
         m_template.x = static_cast<short>(x);
         m_template.y = static_cast<short>(y);
         m_template.caption = m_title;
         const DialogUnits u = duvo::dialog::UnitsOf(m_template);
         CSize page(0, 0);
-        for (const COlePropertyPage* p : m_pages) {
-            const CSize size = PageSize(*p);
-            page.cx = std::max(page.cx, size.cx);
-            page.cy = std::max(page.cy, size.cy);
+        for (const Page& p : m_pages) {
+            page.cx = std::max(page.cx, p.info.size.cx);
+            page.cy = std::max(page.cy, p.info.size.cy);
         }
         // The frame's layout in pixels, then its size in its units.
         const int mx = u.ToPixelsX(kMargin), my = u.ToPixelsY(kMargin);
@@ -68,6 +86,11 @@ public:
 
     bool Failed() const { return m_failed; }
 
+    // A page changed: Apply can apply it.
+    void OnPageChanged() {
+        if (m_apply && m_apply->GetSafeHwnd()) m_apply->EnableWindow(TRUE);
+    }
+
 protected:
     BOOL OnInitDialog() override {
         auto tabs = std::make_unique<TabStrip>();
@@ -75,11 +98,9 @@ protected:
         m_tabs = static_cast<TabStrip*>(AdoptControl(std::move(tabs)));
         CRect area = m_tabs->PageArea();
         area.OffsetRect(m_strip.left, m_strip.top);
-        for (COlePropertyPage* page : m_pages) {
-            if (!page->Create(this)) return Fail();
-            page->MoveWindow(area.left, area.top, area.Width(), area.Height());
-            page->ShowWindow(SW_HIDE);
-            m_tabs->AddTab(page->GetCaption());
+        for (Page& p : m_pages) {
+            if (FAILED(p.page->Activate(m_hWnd, &area, TRUE))) return Fail();
+            m_tabs->AddTab(p.info.title);
         }
         const struct {
             int id;
@@ -110,10 +131,10 @@ protected:
         if (code != BN_CLICKED) return FALSE;
         switch (id) {
             case IDOK:
-                if (ApplyModified()) EndDialog(IDOK);
+                if (ApplyDirty()) EndDialog(IDOK);
                 return TRUE;
             case ID_APPLY_NOW:
-                if (ApplyModified()) {
+                if (ApplyDirty()) {
                     // The focus leaves the button it disables.
                     if (GetFocus() == m_apply) GotoDlgCtrl(GetDlgItem(IDOK));
                     m_apply->EnableWindow(FALSE);
@@ -136,14 +157,6 @@ protected:
         return CDialog::PreTranslateMessage(pMsg);
     }
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == PSM_CHANGED) {
-            if (m_apply) m_apply->EnableWindow(TRUE);
-            return 0;
-        }
-        return CDialog::WindowProc(message, wParam, lParam);
-    }
-
 private:
     BOOL Fail() {
         m_failed = true;
@@ -153,14 +166,14 @@ private:
 
     void Show(int index) {
         for (int k = 0; k < static_cast<int>(m_pages.size()); ++k)
-            m_pages[static_cast<size_t>(k)]->ShowWindow(k == index ? SW_SHOW : SW_HIDE);
+            m_pages[static_cast<size_t>(k)].page->Show(k == index ? SW_SHOW : SW_HIDE);
     }
 
-    // Applies every modified page; false when one refused (its tab shows).
-    bool ApplyModified() {
+    // Applies every dirty page; false when one refused (its tab shows).
+    bool ApplyDirty() {
         for (int k = 0; k < static_cast<int>(m_pages.size()); ++k) {
-            COlePropertyPage* page = m_pages[static_cast<size_t>(k)];
-            if (page->IsModified() && !page->Apply()) {
+            IPropertyPage* page = m_pages[static_cast<size_t>(k)].page.get();
+            if (page->IsPageDirty() == S_OK && FAILED(page->Apply())) {
                 m_tabs->SetCurSel(k);
                 Show(k);
                 return false;
@@ -170,7 +183,7 @@ private:
     }
 
     std::string m_title;
-    std::vector<COlePropertyPage*> m_pages;
+    std::vector<Page>& m_pages;
     DialogTemplate m_template;
     CRect m_strip;
     CRect m_buttons[3];
@@ -179,16 +192,52 @@ private:
     bool m_failed = false;
 };
 
+// The pages' ends: their windows, their objects and their site taken back.
+void Release(std::vector<Page>& pages, PageSite& site) {
+    site.Forget();
+    for (Page& p : pages) {
+        p.page->Deactivate();
+        p.page->SetObjects(0, nullptr);
+        p.page->SetPageSite(nullptr);
+    }
+    pages.clear();
+}
+
 }  // namespace
 
-HRESULT OleCreatePropertyFrame(CWnd* pOwner, int x, int y, LPCTSTR lpszCaption,
-                               std::span<COlePropertyPage* const> pages) {
-    if (pages.empty() || std::find(pages.begin(), pages.end(), nullptr) != pages.end()) return E_INVALIDARG;
-    for (const COlePropertyPage* page : pages) {
-        const DialogTemplate* t = page->GetTemplate();
-        if (!t || !(t->style & WS_CHILD)) return E_FAIL;
+HRESULT OleCreatePropertyFrame(HWND hwndOwner, UINT x, UINT y, LPCTSTR lpszCaption, ULONG cObjects,
+                               IUnknown** ppUnk, ULONG cPages, const CLSID* pPageClsID, LCID) {
+    if (cPages == 0 || !pPageClsID || cObjects == 0 || !ppUnk ||
+        std::find(ppUnk, ppUnk + cObjects, nullptr) != ppUnk + cObjects)
+        return E_INVALIDARG;
+    if (!duvo::window::WindowSystem::ForThread()) return E_FAIL;
+    PropertyFrameDialog* frame = nullptr;
+    const auto site = duvo::ole::MakeCom<PageSite>([&frame] {
+        if (frame) frame->OnPageChanged();
+    });
+    std::vector<Page> pages;
+    HRESULT hr = S_OK;
+    for (ULONG k = 0; k < cPages && SUCCEEDED(hr); ++k) {
+        Page p;
+        hr = CoCreateInstance(pPageClsID[k], nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage,
+                              reinterpret_cast<void**>(p.page.Out()));
+        if (FAILED(hr)) break;
+        pages.push_back(std::move(p));
+        Page& made = pages.back();
+        made.page->SetPageSite(site.get());
+        if (FAILED(made.page->SetObjects(cObjects, ppUnk)) || FAILED(made.page->GetPageInfo(&made.info)))
+            hr = E_FAIL;
     }
-    PropertyFrameDialog frame(pOwner, x, y, lpszCaption, pages);
-    if (frame.DoModal() < 0 || frame.Failed()) return E_FAIL;
-    return S_OK;
+    if (FAILED(hr)) {
+        Release(pages, *site.get());
+        return hr;
+    }
+    PropertyFrameDialog dialog(CWnd::FromHandle(hwndOwner), static_cast<int>(x), static_cast<int>(y),
+                               lpszCaption, pages);
+    frame = &dialog;
+    const INT_PTR result = dialog.DoModal();
+    frame = nullptr;
+    const bool failed = result < 0 || dialog.Failed();
+    Release(pages, *site.get());
+    return failed ? E_FAIL : S_OK;
 }

@@ -189,6 +189,16 @@ int CDC::IntersectClipRect(LPCRECT lpRect) {
     return lpRect ? IntersectClipRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom) : 0;
 }
 
+int CDC::SaveDC() {
+    DeviceContext* dc = Live();
+    return dc ? dc->Save() : 0;
+}
+
+BOOL CDC::RestoreDC(int nSavedDC) {
+    DeviceContext* dc = Live();
+    return dc && dc->Restore(nSavedDC);
+}
+
 int CDC::GetClipBox(LPRECT lpRect) const {
     DeviceContext* dc = Live();
     if (!dc || !lpRect) return 0;

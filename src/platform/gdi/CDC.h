@@ -101,6 +101,14 @@ public:
     int IntersectClipRect(int x1, int y1, int x2, int y2);
     int IntersectClipRect(LPCRECT lpRect);
     int IntersectClipRect(const RECT& rect) { return IntersectClipRect(&rect); }
+    // Saves the context's state (selected pen, brush and font, colours,
+    // modes, position, mapping, clip; not a memory context's bitmap) and
+    // returns its number, 0 without a live context. RestoreDC brings back
+    // state nSavedDC (negative: counted back from the last saved, -1 the
+    // last) and forgets it and those saved after it; FALSE when there is no
+    // such state.
+    int SaveDC();
+    BOOL RestoreDC(int nSavedDC);
     // What drawing on this context can reach, in logical coordinates. On a
     // device with pixels (a window's area, a memory context's bitmap, a
     // printer page) it is the part of them the clip leaves; on a device

@@ -206,6 +206,36 @@ void DeviceContext::IntersectClip(const Box& deviceBox) {
     UpdateClip();
 }
 
+int DeviceContext::Save() {
+    m_saved.push_back({m_pen, m_brush, m_font, textColor, bkColor, bkMode, position, m_mapMode, windowOrg,
+                       viewportOrg, m_windowExt, m_viewportExt, m_userClip});
+    return static_cast<int>(m_saved.size());
+}
+
+bool DeviceContext::Restore(int saved) {
+    const int count = static_cast<int>(m_saved.size());
+    const int index = saved < 0 ? count + saved : saved - 1;
+    if (saved == 0 || index < 0 || index >= count) return false;
+    const SavedState state = m_saved[static_cast<std::size_t>(index)];
+    m_saved.resize(static_cast<std::size_t>(index));
+    m_pen = state.pen;
+    m_brush = state.brush;
+    m_font = state.font;
+    textColor = state.textColor;
+    bkColor = state.bkColor;
+    bkMode = state.bkMode;
+    position = state.position;
+    m_mapMode = state.mapMode;
+    windowOrg = state.windowOrg;
+    viewportOrg = state.viewportOrg;
+    m_windowExt = state.windowExt;
+    m_viewportExt = state.viewportExt;
+    m_userClip = state.userClip;
+    MappingChanged();
+    UpdateClip();
+    return true;
+}
+
 ObjectRef<GdiObject> DeviceContext::Select(GdiObject* h) {
     if (!h || !h->live()) return {};
     switch (h->kind()) {

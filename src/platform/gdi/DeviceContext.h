@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/base/CRect.h"
 #include "platform/gdi/BitmapObject.h"
@@ -159,7 +160,31 @@ public:
     std::int64_t LengthToLogicalX(std::int64_t v) const;
     std::int64_t LengthToLogicalY(std::int64_t v) const;
 
+    // ---- saved states: the selected pen, brush and font, the colours and
+    // modes, the position, the mapping and the clip (the bitmap selected
+    // into a memory context is not part of it).
+    // Pushes the state; returns how many are saved, this one included.
+    int Save();
+    // Brings back saved state number saved (negative: counted back from the
+    // last, -1 the last) and drops it and those saved after it; false, the
+    // state unchanged, when there is no such state.
+    bool Restore(int saved);
+
 private:
+    struct SavedState {
+        ObjectRef<PenObject> pen;
+        ObjectRef<BrushObject> brush;
+        ObjectRef<FontObject> font;
+        COLORREF textColor;
+        COLORREF bkColor;
+        int bkMode;
+        CPoint position;
+        int mapMode;
+        CPoint windowOrg, viewportOrg;
+        CSize windowExt, viewportExt;
+        std::optional<Box> userClip;
+    };
+
     DeviceContext(Kind kind, std::shared_ptr<Surface> surface, CPoint origin, std::optional<Box> clip,
                   CSize size, int dpi);
     void UpdateClip();
@@ -186,6 +211,8 @@ private:
     int m_mapMode = MM_TEXT;
     CSize m_windowExt{1, 1};
     CSize m_viewportExt{1, 1};
+
+    std::vector<SavedState> m_saved;
 
     bool m_deleted = false;
     int m_refs = 0;

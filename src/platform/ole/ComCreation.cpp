@@ -28,6 +28,24 @@ HRESULT Fail(HRESULT hr, std::string text) {
 std::mutex g_mutex;
 std::vector<HMODULE> g_modules;
 
+// The class objects the program registered, in the order registered.
+struct Registered {
+    DWORD cookie;
+    CLSID clsid;
+    duvo::ole::ComPtr<IUnknown> object;
+};
+std::vector<Registered> g_registered;
+DWORD g_lastCookie = 0;
+
+// The registered class object of clsid, or null.
+duvo::ole::ComPtr<IUnknown> RegisteredObject(REFCLSID clsid) {
+    const std::lock_guard lock(g_mutex);
+    for (const Registered& r : g_registered) {
+        if (r.clsid == clsid) return r.object;
+    }
+    return nullptr;
+}
+
 // The module at path, loaded once for every CoGetClassObject.
 HMODULE ModuleOf(const std::string& path) {
     const HMODULE module = LoadLibrary(path.c_str());
@@ -66,6 +84,10 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD clsContext, void* serverInfo, REF
     *object = nullptr;
     if (serverInfo) return E_INVALIDARG;
     const std::string name = duvo::ole::FormatGuid(clsid);
+    if (clsContext & CLSCTX_INPROC_SERVER) {
+        if (const duvo::ole::ComPtr<IUnknown> registered = RegisteredObject(clsid))
+            return registered->QueryInterface(iid, object);
+    }
     if (!(clsContext & CLSCTX_INPROC_SERVER)) {
         return Fail(REGDB_E_CLASSNOTREG,
                     "only in-process servers are served, and none was asked for " + name);
@@ -91,6 +113,31 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD clsContext, REFI
                                         reinterpret_cast<void**>(factory.Out()));
     if (FAILED(hr)) return hr;
     return factory->CreateInstance(outer, iid, object);
+}
+
+HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* classObject, DWORD clsContext, DWORD flags,
+                              DWORD* cookie) {
+    if (!classObject || !cookie) return E_POINTER;
+    *cookie = 0;
+    if (!(clsContext & CLSCTX_INPROC_SERVER) || flags != REGCLS_MULTIPLEUSE) return E_INVALIDARG;
+    const std::lock_guard lock(g_mutex);
+    g_registered.push_back({++g_lastCookie, clsid, duvo::ole::ComPtr<IUnknown>(classObject)});
+    *cookie = g_lastCookie;
+    return S_OK;
+}
+
+HRESULT CoRevokeClassObject(DWORD cookie) {
+    duvo::ole::ComPtr<IUnknown> revoked;
+    {
+        const std::lock_guard lock(g_mutex);
+        const auto it = std::find_if(g_registered.begin(), g_registered.end(),
+                                     [cookie](const Registered& r) { return r.cookie == cookie; });
+        if (it == g_registered.end()) return CO_E_OBJNOTREG;
+        revoked = std::move(it->object);
+        g_registered.erase(it);
+    }
+    // Released outside the lock: the object may create or revoke others.
+    return S_OK;
 }
 
 void CoFreeUnusedLibraries() {

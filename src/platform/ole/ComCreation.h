@@ -7,7 +7,9 @@
 //   <ProgID>\CLSID                   @ = "{class id}"
 //   CLSID\{class id}\InprocServer32  @ = the absolute path of the module
 // A module loaded here stays loaded, one reference, until
-// CoFreeUnusedLibraries finds that its DllCanUnloadNow agrees.
+// CoFreeUnusedLibraries finds that its DllCanUnloadNow agrees. A class
+// object the program registered itself (CoRegisterClassObject) comes
+// before the registry.
 //
 // Failures tell their reason in GetLastErrorText too.
 #pragma once
@@ -38,6 +40,20 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD clsContext, void* serverInfo, REF
 // A new object of clsid from its factory (CoGetClassObject), its interface
 // iid in *object.
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD clsContext, REFIID iid, void** object);
+
+// How a registered class object serves: once, or for every creation.
+inline constexpr DWORD REGCLS_SINGLEUSE = 0;
+inline constexpr DWORD REGCLS_MULTIPLEUSE = 1;
+
+// Makes classObject (a class factory, which gets a reference) the class
+// object of clsid for this process, before what the registry names, until
+// CoRevokeClassObject(*cookie). clsContext must ask for an in-process
+// server and flags must be REGCLS_MULTIPLEUSE: E_INVALIDARG otherwise.
+HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* classObject, DWORD clsContext, DWORD flags,
+                              DWORD* cookie);
+// Ends a registration and releases its class object; CO_E_OBJNOTREG for a
+// cookie that names none.
+HRESULT CoRevokeClassObject(DWORD cookie);
 
 // Unloads every module loaded by CoGetClassObject whose DllCanUnloadNow
 // returns S_OK: no object of its classes and no lock on its factories is

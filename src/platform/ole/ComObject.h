@@ -1,13 +1,16 @@
 // The reference counting and QueryInterface of an object that implements the
 // interfaces listed, written once. A class derives from
 // ComObject<IFirst, ISecond, ...>, implements the interfaces' own methods,
-// and is created with MakeCom; the last Release deletes it.
+// and is created with MakeCom; the last Release deletes it. The object
+// answers for the interfaces the listed ones derive from too
+// (InterfaceMatch.h), through the first listed that derives from each.
 #pragma once
 
 #include <type_traits>
 #include <utility>
 
 #include "ComPtr.h"
+#include "InterfaceMatch.h"
 #include "ModuleLock.h"
 
 namespace duvo::ole {
@@ -23,6 +26,7 @@ public:
         } else {
             FindInterface<First, Rest...>(iid, object);
         }
+        if (!*object) *object = FindPartInterface(iid);
         if (!*object) return E_NOINTERFACE;
         AddRef();
         return S_OK;
@@ -43,14 +47,18 @@ protected:
 
     // The IUnknown every QueryInterface(IID_IUnknown) gives.
     IUnknown* Identity() { return static_cast<IUnknown*>(static_cast<First*>(this)); }
+    // An interface the class serves through a member object of its own, an
+    // InterfacePart (InterfacePart.h), when none of those listed has id
+    // iid; null when it has none either. QueryInterface takes the
+    // reference.
+    virtual void* FindPartInterface(REFIID) { return nullptr; }
 
 private:
     template <class I, class... More>
     void FindInterface(REFIID iid, void** object) {
-        if (iid == I::iid) {
-            *object = static_cast<I*>(this);
-        } else if constexpr (sizeof...(More) > 0) {
-            FindInterface<More...>(iid, object);
+        *object = MatchInterface<I>(static_cast<I*>(this), iid);
+        if constexpr (sizeof...(More) > 0) {
+            if (!*object) FindInterface<More...>(iid, object);
         }
     }
 

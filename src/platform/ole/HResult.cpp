@@ -24,6 +24,16 @@ std::string DescribeHResult(HRESULT hr) {
             return "out of memory";
         case E_INVALIDARG:
             return "invalid argument";
+        case STG_E_INVALIDFUNCTION:
+            return "invalid stream operation";
+        case STG_E_MEDIUMFULL:
+            return "the stream cannot grow";
+        case OLE_E_NOT_INPLACEACTIVE:
+            return "the object is not active in place";
+        case DV_E_LINDEX:
+            return "invalid part of the object";
+        case DV_E_DVASPECT:
+            return "the object has no such aspect";
         case CLASS_E_NOAGGREGATION:
             return "class does not support aggregation";
         case CLASS_E_CLASSNOTAVAILABLE:
@@ -74,6 +84,8 @@ std::string DescribeHResult(HRESULT hr) {
             return "the class's module cannot be loaded";
         case CO_E_ERRORINDLL:
             return "the class's module has no class factories";
+        case CO_E_OBJNOTREG:
+            return "no class object registered so";
         case CONNECT_E_NOCONNECTION:
             return "no such connection";
         case CONNECT_E_ADVISELIMIT:

@@ -61,6 +61,16 @@ WindowNode::~WindowNode() {
 
 bool WindowNode::IsLive(const WindowNode* h) { return h && Live().count(h) != 0; }
 
+WindowNode* WindowNode::OfContext(HDC hdc) {
+    if (!hdc) return nullptr;
+    for (const WindowNode* node : Live()) {
+        for (const auto& dc : node->dcs) {
+            if (dc->GetSafeHdc() == hdc) return const_cast<WindowNode*>(node);
+        }
+    }
+    return nullptr;
+}
+
 WindowNode& WindowNode::Form() {
     WindowNode* node = this;
     while (node->parent) node = node->parent;

@@ -18,6 +18,7 @@
 
 #include "platform/base/CRect.h"
 #include "platform/base/CString.h"
+#include "platform/gdi/GdiHandles.h"
 #include "platform/window/WindowTypes.h"
 
 class CDC;
@@ -46,6 +47,9 @@ public:
 
     // Whether h names a live window.
     static bool IsLive(const WindowNode* h);
+    // The live window that handed out the device context hdc (GetDC,
+    // BeginPaint), or null.
+    static WindowNode* OfContext(HDC hdc);
 
     WindowSystem& system;
     CWnd* wnd = nullptr;           // the framework object; null once it let go of the window
