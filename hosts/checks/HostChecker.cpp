@@ -259,7 +259,12 @@ void HostChecker::DeletePlage(Checked& call) {
         return;
     }
     if (!BarThere(*id)) {
-        call.Warn("no bar " + std::to_string(*id) + " is there: nothing is deleted");
+        std::string message = "no bar " + std::to_string(*id) + " is there: nothing is deleted";
+        if (const auto full = m_record.BarOfLowBits(*id)) {
+            message += " (the DeletePlage event gives the low 16 bits of a bar's id: bar " +
+                       std::to_string(*full) + " gives " + std::to_string(*id) + ")";
+        }
+        call.Warn(message);
         return;
     }
     if (m_record.FirstBar(*id)) {

@@ -1,5 +1,7 @@
 #include "IdRecord.h"
 
+#include <cstdint>
+
 namespace duvo::checks {
 
 const ScriptPosition* IdRecord::Group(LONG id) const {
@@ -30,6 +32,13 @@ const ScriptPosition* IdRecord::MaybeMade(LONG id) const {
 IdRecord::Bar* IdRecord::FirstBar(LONG id) {
     const auto found = m_bars.find(id);
     return found == m_bars.end() ? nullptr : &found->second.front();
+}
+
+std::optional<LONG> IdRecord::BarOfLowBits(LONG low) const {
+    for (const auto& [id, bars] : m_bars) {
+        if (id != low && static_cast<SHORT>(static_cast<std::uint16_t>(id)) == low) return id;
+    }
+    return std::nullopt;
 }
 
 void IdRecord::RemoveFirstBar(LONG id) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     void ClearBars();
 
     bool HasBar(LONG id) const { return m_bars.contains(id); }
+    // A bar whose id's low 16 bits, read as a signed number, are `low` (what
+    // the DeletePlage event gives of a bar's id), other than `low` itself.
+    std::optional<LONG> BarOfLowBits(LONG low) const;
 
     // A bar the control may have made without telling: CreatePlage armed it
     // (at the place returned) and input was sent since, which may have

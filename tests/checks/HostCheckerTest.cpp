@@ -10,8 +10,8 @@ namespace {
 using Warnings = HostChecker::Warnings;
 
 // A checker that has seen a small correct planning painted: group 1 with
-// items 10 and 20, bar 501 on item 10 from 3 to 5 May 2005 (line 4), each
-// call on the next line of "plan.lua".
+// items 10 and 20, bar 501 on item 10 from 3 to 5 May 2005 (line 4), bar
+// 70000 on item 20 (line 5), each call on the next line of "plan.lua".
 class HostCheckerTest : public ::testing::Test {
 protected:
     Warnings Call(std::string_view member, const Arguments& args) {
@@ -22,6 +22,7 @@ protected:
         EXPECT_EQ(Said("AddItem", {10, "Jean Dupont", "", 0, 0, 0, 1}), Warnings{});
         EXPECT_EQ(Said("AddItem", {20, "Sophie Martin", "", 0, 0, 0, 1}), Warnings{});
         EXPECT_EQ(Said("AddPlage", {1, 501, "Escalier", "", 0, 0, 10, "20050503", "20050505"}), Warnings{});
+        EXPECT_EQ(Said("AddPlage", {2, 70000, "Toiture", "", 0, 0, 20, "20050509", "20050511"}), Warnings{});
         EXPECT_EQ(checker.Painted(), Warnings{});
     }
     // The warning of the last call.
@@ -133,6 +134,12 @@ TEST_F(HostCheckerTest, WarnsOnEachCallWithItsLine) {
          {"DateFin \"5 mai\" is not a date YYYYMMDD: the control reads 00041130 (30 November 4)"}},
 
         {"a bar that is not there", "DeletePlage", {777}, {"no bar 777 is there: nothing is deleted"}},
+        {"an id cut by the event",
+         "DeletePlage",
+         {4464},
+         {"no bar 4464 is there: nothing is deleted (the "
+          "DeletePlage event gives the low 16 bits of a "
+          "bar's id: bar 70000 gives 4464)"}},
         {"a group id passed twice",
          "AddGroupe",
          {1, "Autre", "", 0, 0, 0},
@@ -239,7 +246,7 @@ TEST_F(HostCheckerTest, DeletionTakesOneBarOfTheId) {
 
 TEST_F(HostCheckerTest, ABarMadeByAPressIsKnownFromItsEvent) {
     Planning();
-    Call("CreatePlage", {900, "Nouvelle", "", 0, 0, 10});  // line 5
+    Call("CreatePlage", {900, "Nouvelle", "", 0, 0, 10});  // line 6
     EXPECT_EQ(Said("AddJour", {900, "20050504", "", ""}),
               Warnings{"bar 900 is not made yet: CreatePlage makes it at the next press in the grid, and the "
                        "day entry is stored nowhere"});
@@ -251,7 +258,7 @@ TEST_F(HostCheckerTest, ABarMadeByAPressIsKnownFromItsEvent) {
     EXPECT_EQ(Said("ModifPlage", {900, "-1", "-1", 0, 0, "20050507", "-1"}),
               Warnings{"DateFin \"20050506000000\" is before DateDebut \"20050507\""});
     EXPECT_EQ(Said("AddPlage", {9, 900, "", "", 0, 0, 10, "20050503", ""}),
-              Warnings{"bar 900 is already there (added at plan.lua:5): AddJour, ModifPlage and DeletePlage "
+              Warnings{"bar 900 is already there (added at plan.lua:6): AddJour, ModifPlage and DeletePlage "
                        "reach only the first"});
 }
 
@@ -261,7 +268,7 @@ TEST_F(HostCheckerTest, ABarMadeWithoutAWordCanBeDeleted) {
     checker.InputSent({"plan.lua", 6}, "click");
     Call("CreatePlage", {901, "Autre", "", 0, 0, 10});  // the first may be made: still there
     EXPECT_EQ(Said("CreatePlage", {900, "Encore", "", 0, 0, 10}),
-              Warnings{"bar 900 is already there (made by a press after CreatePlage at plan.lua:5): the bar "
+              Warnings{"bar 900 is already there (made by a press after CreatePlage at plan.lua:6): the bar "
                        "the next press makes shares its id"});
     EXPECT_EQ(Said("DeletePlage", {900}), Warnings{});
     EXPECT_EQ(Said("DeletePlage", {900}), Warnings{"no bar 900 is there: nothing is deleted"});
