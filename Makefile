@@ -1,4 +1,4 @@
-# The two commands of the README: `make run` and `make test`.
+# The commands of the README: `make run`, `make view` and `make test`.
 # BUILD_TYPE=Asan (the default) builds with the address and undefined-behaviour
 # sanitizers; BUILD_TYPE=Release gives an optimized build in build/release.
 BUILD_TYPE ?= Asan
@@ -10,7 +10,7 @@ FUZZ_JOBS ?= $(shell nproc)
 # cmake runs make below this one; keep it from announcing every directory.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build test check-format format lint run bench fuzz clean
+.PHONY: all deps configure build test check-format format lint run view bench fuzz clean
 
 all: build
 
@@ -36,6 +36,13 @@ run: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target duvo-run
 	@$(BUILD_DIR)/hosts/duvo-run/duvo-run --png atelier.png examples/atelier.lua
 	@echo "duvo-run wrote $(CURDIR)/atelier.png"
+
+# The example planning in a window of the screen, until it is closed (the
+# graphics libraries' memory kept to the end is not reported as leaks).
+view: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target duvo-view
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/screen/lsan.supp:print_suppressions=0 \
+	  $(BUILD_DIR)/hosts/duvo-view/duvo-view examples/atelier.lua
 
 lint: configure
 	@JOBS=$(JOBS) bash scripts/lint.sh $(BUILD_DIR)

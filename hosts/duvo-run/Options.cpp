@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include "platform/gdi/Surface.h"
+#include "container/FormSize.h"
 #include "platform/print/PrintAnswer.h"
 
 namespace duvo::run {
@@ -27,39 +27,6 @@ const char* const kUsage =
     "Exit status: 0 when the script ends normally; 1 on a script error or a\n"
     "failed call, with the message (file:line: message) on standard error;\n"
     "2 on a wrong command line.\n";
-
-namespace {
-
-bool ParseSide(const std::string& text, long long* side) {
-    if (text.empty() || text.size() > 6) return false;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    *side = value;
-    return true;
-}
-
-}  // namespace
-
-bool IsValidSize(long long width, long long height) {
-    return width >= 1 && height >= 1 && width <= gdi::Surface::kMaxSide && height <= gdi::Surface::kMaxSide &&
-           width * height <= gdi::Surface::kMaxPixels;
-}
-
-bool ParseSize(const std::string& text, int* width, int* height) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    long long w = 0;
-    long long h = 0;
-    if (!ParseSide(text.substr(0, x), &w) || !ParseSide(text.substr(x + 1), &h) || !IsValidSize(w, h)) {
-        return false;
-    }
-    *width = static_cast<int>(w);
-    *height = static_cast<int>(h);
-    return true;
-}
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::string* error) {
     Options o;
@@ -100,7 +67,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
             o.typelib = true;
         } else if (is(arg, "--size")) {
             if (!value(arg, "--size", &v)) return std::nullopt;
-            if (!ParseSize(v, &o.width, &o.height)) {
+            if (!container::ParseSize(v, &o.width, &o.height)) {
                 *error = "--size takes WxH, each side 1 to 65536 pixels and at most 134217728 in all, not '" +
                          v + "'";
                 return std::nullopt;

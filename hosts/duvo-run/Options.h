@@ -29,12 +29,6 @@ struct Options {
 // The options, or nothing with the reason in *error.
 std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::string* error);
 
-// "WxH" with each side 1 .. 65536 pixels and at most 2^27 pixels in all (the
-// largest raster a form can have); false otherwise.
-bool ParseSize(const std::string& text, int* width, int* height);
-// Whether a form of that size can have pixels (the same limits).
-bool IsValidSize(long long width, long long height);
-
 // The text of --help.
 extern const char* const kUsage;
 

@@ -1,13 +1,13 @@
 // duvo-run, the headless container: one planning chart control on a form
-// without a screen, driven by a host script. See Options.h and FormLibrary.h.
+// without a screen, driven by a host script. See Options.h and script/FormLibrary.h.
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Options.h"
-#include "PrivateRegistration.h"
 #include "ScriptRunner.h"
+#include "container/PrivateRegistration.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
         std::fputs(duvo::run::kUsage, stdout);
         return 0;
     }
-    std::unique_ptr<duvo::run::PrivateRegistry> registry;
-    if (!duvo::run::RegisterForThisRun(&registry, &error)) {
+    std::unique_ptr<duvo::container::PrivateRegistry> registry;
+    if (!duvo::container::RegisterForThisRun("duvo-run", DUVO_BUILD_MODULE, &registry, &error)) {
         std::fprintf(stderr, "duvo-run: %s\n", error.c_str());
         return 1;
     }

@@ -25,36 +25,6 @@
 
 namespace {
 
-using duvo::window::Display;
-using duvo::window::InputEvent;
-
-// The screen's display, through which every presentation is also told to
-// onPresent once done.
-class Narrator : public Display {
-public:
-    explicit Narrator(Display& screen) : m_screen(screen) {}
-
-    std::function<void()> onPresent;
-
-    std::uint64_t Now() const override { return m_screen.Now(); }
-    std::optional<std::uint64_t> NextScheduledTime() const override { return m_screen.NextScheduledTime(); }
-    void AdvanceClock(std::uint64_t to) override { m_screen.AdvanceClock(to); }
-    std::optional<InputEvent> NextInput() override { return m_screen.NextInput(); }
-    bool WaitForInput(std::optional<std::uint64_t> until) override { return m_screen.WaitForInput(until); }
-    void FormOpened(HWND form) override { m_screen.FormOpened(form); }
-    void FormChanged(HWND form) override { m_screen.FormChanged(form); }
-    void FormClosed(HWND form) override { m_screen.FormClosed(form); }
-    void Invalidated(HWND form) override { m_screen.Invalidated(form); }
-    void Present(HWND form, const duvo::gdi::Surface& pixels, const CRect& area) override {
-        m_screen.Present(form, pixels, area);
-        if (onPresent) onPresent();
-    }
-    void ShowCursor(HCURSOR cursor) override { m_screen.ShowCursor(cursor); }
-
-private:
-    Display& m_screen;
-};
-
 // The program's loop: everything reaches its window until the form is gone.
 class WhileOpen : public duvo::window::ModalLoop {
 public:
@@ -83,8 +53,7 @@ int main() {
         std::fprintf(stderr, "chart-window: %s\n", error.c_str());
         return 1;
     }
-    Narrator display(*screen);
-    duvo::window::WindowSystem system(display);
+    duvo::window::WindowSystem system(*screen);
     duvo::window::Form form(system, duvo::test::kChartWidth, duvo::test::kChartHeight);
     if (!screen->WindowError().empty()) {
         std::fprintf(stderr, "chart-window: %s\n", screen->WindowError().c_str());
@@ -96,7 +65,7 @@ int main() {
     duvo::test::PlaceChart(form, ctrl);
 
     bool presented = false;
-    display.onPresent = [&] { presented = true; };
+    screen->OnPresented([&](HWND) { presented = true; });
     duvo::test::PaintChart(system, ctrl);
     const auto ready = [&] {
         CRect client;
@@ -107,7 +76,7 @@ int main() {
     };
 
     Told told{ctrl.m_scrollBar.GetScrollPos(), CSize(duvo::test::kChartWidth, duvo::test::kChartHeight), ""};
-    display.onPresent = [&] {
+    screen->OnPresented([&](HWND) {
         if (!presented) {
             presented = true;
             ready();
@@ -121,7 +90,7 @@ int main() {
         const std::string tip = tips ? duvo::cp1252::ToUtf8(tips->GetShownText().c_str()) : std::string();
         if (tip != told.tip) std::printf("%s\n", tip.empty() ? "tip" : ("tip " + tip).c_str());
         told = Told{scroll, client.Size(), tip};
-    };
+    });
     if (presented) ready();
 
     WhileOpen loop(form);

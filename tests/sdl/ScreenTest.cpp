@@ -20,10 +20,10 @@
 #include "platform/window/HeadlessDisplay.h"
 #include "platform/window/InputInjector.h"
 #include "resources/Cursors.h"
+#include "screen/Process.h"
+#include "screen/XScreen.h"
+#include "screen/Xvfb.h"
 #include "sdl/Chart.h"
-#include "sdl/Process.h"
-#include "sdl/XScreen.h"
-#include "sdl/Xvfb.h"
 
 using namespace duvo::test;
 using duvo::gdi::Surface;

@@ -38,6 +38,10 @@ TEST(SdlKeys, EachKeyTheHandlersKnowHasItsVirtualKey) {
         {"up", SDLK_UP, VK_UP},
         {"right", SDLK_RIGHT, VK_RIGHT},
         {"down", SDLK_DOWN, VK_DOWN},
+        {"the slash", SDLK_SLASH, VK_OEM_2},
+        {"the period", SDLK_PERIOD, VK_OEM_PERIOD},
+        {"the minus key", SDLK_MINUS, VK_OEM_MINUS},
+        {"the quote", SDLK_QUOTE, VK_OEM_7},
 
         {"either Shift", SDLK_RSHIFT, VK_SHIFT},
         {"either Ctrl", SDLK_LCTRL, VK_CONTROL},

@@ -147,7 +147,7 @@ BOOL CDialog::Make(CWnd* pParentWnd) {
         WindowSystem* system = WindowSystem::ForThread();
         if (!system) return FALSE;
         m_frame = std::make_unique<DialogFrame>(*this);
-        if (!m_frame->Create(*system, PlaceOnScreen(area, pParentWnd), t.style) ||
+        if (!m_frame->Create(*system, PlaceOnScreen(area, pParentWnd), t.style, caption.c_str()) ||
             !CWnd::Create(caption.c_str(), WS_CHILD, m_frame->DialogArea(), m_frame.get(), 0)) {
             Destroy();
             return FALSE;

@@ -8,7 +8,10 @@
 // static from the dialog's resources. A popup template (WS_POPUP) shows in
 // a frame of its own (DialogFrame.h), a form of the thread's window system
 // placed at the template's position from its owner's client origin (the
-// frame centred on the owner's form with DS_CENTER); a child template (WS_CHILD) is a child window of its
+// frame centred on the owner's form with DS_CENTER), the owner being its
+// parent, or for DoModal of a centred dialog without one the window with
+// the focus; a child
+// template (WS_CHILD) is a child window of its
 // parent at the template's position. Then OnInitDialog runs; when it
 // returns TRUE the first control Tab stops at takes the focus (an edit
 // field's text all selected), and the dialog shows.

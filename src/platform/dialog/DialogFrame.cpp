@@ -38,12 +38,12 @@ CRect DialogFrame::Insets(DWORD style) {
     return CRect(kBorder, top, kBorder, kBorder);
 }
 
-BOOL DialogFrame::Create(window::WindowSystem& system, const CRect& client, DWORD style) {
+BOOL DialogFrame::Create(window::WindowSystem& system, const CRect& client, DWORD style, LPCTSTR caption) {
     const DWORD kept = style & (WS_CAPTION | WS_SYSMENU);
     const CRect insets = Insets(kept);
     const CRect outer(client.left - insets.left, client.top - insets.top, client.right + insets.right,
                       client.bottom + insets.bottom);
-    if (!CreateForm(system, outer, kept)) return FALSE;
+    if (!CreateForm(system, outer, kept, caption)) return FALSE;
     SetBackgroundColor(k3dFace);
     m_captionFont.CreatePointFont(80, "MS Sans Serif");
     LOGFONT lf;

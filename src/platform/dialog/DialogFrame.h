@@ -39,8 +39,8 @@ public:
 
     // A hidden form of system whose client area for the dialog lies at
     // client (screen coordinates), with the WS_CAPTION and WS_SYSMENU bits of
-    // style.
-    BOOL Create(window::WindowSystem& system, const CRect& client, DWORD style);
+    // style, named caption (the dialog's title, its window's on a screen).
+    BOOL Create(window::WindowSystem& system, const CRect& client, DWORD style, LPCTSTR caption);
     // How far the frame reaches beyond the dialog's client area on each side,
     // for a dialog of that style.
     static CRect Insets(DWORD style);

@@ -85,7 +85,10 @@ INT_PTR CDialog::DoModal() {
     const HWND focusBefore = before ? before->GetSafeHwnd() : nullptr;
     m_ended = false;
     m_result = IDCANCEL;
-    if (!Make(m_pParentWnd)) return -1;
+    // A centred dialog without a parent is centred on the form of the window
+    // with the focus; any other stays where its template puts it.
+    CWnd* owner = m_pParentWnd || !(m_template->style & DS_CENTER) ? m_pParentWnd : before;
+    if (!Make(owner)) return -1;
     PostMessage(duvo::dialog::kAskAnswerer);
     DialogLoop loop(*this, *system);
     const ModalEnd end = system->RunModalLoop(loop);

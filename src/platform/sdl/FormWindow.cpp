@@ -24,6 +24,9 @@ FormWindow::FormWindow(HWND form, const std::string& title)
     const CRect& r = form->rect;
     Uint32 flags = form->IsVisible() ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (form->style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
+    // A form with a caption draws its title bar and border itself (a
+    // dialog's frame): the window manager adds none.
+    if ((form->style & WS_CAPTION) == WS_CAPTION) flags |= SDL_WINDOW_BORDERLESS;
     // The form's name is Windows-1252, the title the container's UTF-8.
     const std::string name = form->name.IsEmpty() ? title : cp1252::ToUtf8(form->name.c_str());
     m_window = SDL_CreateWindow(name.c_str(), r.left, r.top, Side(r.Width()), Side(r.Height()), flags);

@@ -1,7 +1,8 @@
 // A form's window on the screen: an SDL window at the form's place and of its
 // size, shown when the form is, resizable when the form is (WS_THICKFRAME),
-// and showing the form's raster, copied into the window's own surface where
-// it was drawn on.
+// without the window manager's frame when the form draws its own title bar
+// (WS_CAPTION, as a dialog's frame does), and showing the form's raster, copied into the window's own surface
+// where it was drawn on.
 #pragma once
 
 #include <SDL.h>

@@ -107,6 +107,16 @@ void SdlDisplay::Take(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             windowId = event.key.windowID;
+            // A key SDL gives no window (no window had been given the
+            // keyboard yet, as without a window manager, where the keys go
+            // to the window under the pointer) goes to the window under the
+            // pointer, else to the last one opened.
+            if (windowId == 0) {
+                if (SDL_Window* under = SDL_GetMouseFocus())
+                    windowId = SDL_GetWindowID(under);
+                else if (!m_windows.empty())
+                    windowId = m_windows.back()->Id();
+            }
             break;
         case SDL_WINDOWEVENT:
             windowId = event.window.windowID;
@@ -132,12 +142,16 @@ void SdlDisplay::FormChanged(HWND form) {
 }
 
 void SdlDisplay::FormClosed(HWND form) {
+    if (const FormWindow* w = WindowOf(form); w && m_onClosing) m_onClosing(form, w->NativeId());
     std::erase_if(m_windows, [&](const auto& w) { return w->Form() == form; });
     std::erase_if(m_pending, [&](const window::InputEvent& e) { return e.form == form; });
 }
 
 void SdlDisplay::Present(HWND form, const gdi::Surface& pixels, const CRect& area) {
-    if (FormWindow* w = WindowOf(form)) w->Present(pixels, area);
+    FormWindow* w = WindowOf(form);
+    if (!w) return;
+    w->Present(pixels, area);
+    if (m_onPresented) m_onPresented(form);
 }
 
 void SdlDisplay::ShowCursor(HCURSOR cursor) { m_cursors->Show(cursor); }

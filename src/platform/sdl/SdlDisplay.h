@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,14 @@ public:
     // Why the last form got no window (empty when every form has one).
     const std::string& WindowError() const { return m_windowError; }
 
+    // What the program hears of the screen, for the lines it tells: after
+    // each presentation of a form's pixels on its window, and when a form's
+    // window is about to go (with its screen identifier, NativeWindow's).
+    void OnPresented(std::function<void(HWND form)> listener) { m_onPresented = std::move(listener); }
+    void OnWindowClosing(std::function<void(HWND form, std::uint64_t window)> listener) {
+        m_onClosing = std::move(listener);
+    }
+
 private:
     explicit SdlDisplay(std::string title);
 
@@ -78,6 +87,8 @@ private:
     std::unique_ptr<SdlCursors> m_cursors;
     std::deque<window::InputEvent> m_pending;
     std::string m_windowError;
+    std::function<void(HWND)> m_onPresented;
+    std::function<void(HWND, std::uint64_t)> m_onClosing;
 };
 
 }  // namespace duvo::sdl

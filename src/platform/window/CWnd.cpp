@@ -59,12 +59,12 @@ BOOL CWnd::Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd*
     return FinishCreate(cs);
 }
 
-BOOL CWnd::CreateForm(WindowSystem& system, const RECT& rect, DWORD dwStyle) {
+BOOL CWnd::CreateForm(WindowSystem& system, const RECT& rect, DWORD dwStyle, LPCTSTR lpszName) {
     if (m_hWnd) return FALSE;
     CRect r(rect);
     r.right = std::max(r.right, r.left);
     r.bottom = std::max(r.bottom, r.top);
-    m_hWnd = system.AddForm(this, r, dwStyle);
+    m_hWnd = system.AddForm(this, r, dwStyle, lpszName ? lpszName : "");
     CREATESTRUCT cs;
     cs.x = r.left;
     cs.y = r.top;

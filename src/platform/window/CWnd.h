@@ -252,8 +252,10 @@ protected:
     virtual void OnCaptureChanged(CWnd* pWnd);
 
     // Makes this CWnd's window a form of system: a top-level window at rect
-    // (screen coordinates) with a raster of its size; then as Create.
-    BOOL CreateForm(duvo::window::WindowSystem& system, const RECT& rect, DWORD dwStyle);
+    // (screen coordinates) with a raster of its size, named lpszName (the
+    // title of its window on a screen); then as Create.
+    BOOL CreateForm(duvo::window::WindowSystem& system, const RECT& rect, DWORD dwStyle,
+                    LPCTSTR lpszName = "");
     // The colour the default erase fills with.
     void SetBackgroundColor(COLORREF color);
 

@@ -18,6 +18,19 @@ std::optional<char> CharacterOf(UINT vk, bool shift) {
     if (vk >= '0' && vk <= '9') return shift ? ")!@#$%^&*("[vk - '0'] : static_cast<char>(vk);
     if (vk >= kNumpad0 && vk <= kNumpad9) return static_cast<char>('0' + (vk - kNumpad0));
     if (vk == VK_SPACE) return ' ';
+    // The punctuation keys as a US keyboard types them.
+    struct Punctuation {
+        UINT vk;
+        char plain, shifted;
+    };
+    static constexpr Punctuation kPunctuation[] = {
+        {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},   {VK_OEM_COMMA, ',', '<'},
+        {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},
+        {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},      {VK_OEM_5, '\\', '|'},
+        {VK_OEM_6, ']', '}'},     {VK_OEM_7, '\'', '"'},
+    };
+    for (const Punctuation& p : kPunctuation)
+        if (p.vk == vk) return shift ? p.shifted : p.plain;
     return std::nullopt;
 }
 

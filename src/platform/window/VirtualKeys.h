@@ -27,3 +27,16 @@ constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
+// The punctuation keys of a US keyboard, by the characters they type
+// unshifted.
+constexpr UINT VK_OEM_1 = 0xBA;       // ;
+constexpr UINT VK_OEM_PLUS = 0xBB;    // =
+constexpr UINT VK_OEM_COMMA = 0xBC;   // ,
+constexpr UINT VK_OEM_MINUS = 0xBD;   // -
+constexpr UINT VK_OEM_PERIOD = 0xBE;  // .
+constexpr UINT VK_OEM_2 = 0xBF;       // /
+constexpr UINT VK_OEM_3 = 0xC0;       // `
+constexpr UINT VK_OEM_4 = 0xDB;       // [
+constexpr UINT VK_OEM_5 = 0xDC;       // backslash
+constexpr UINT VK_OEM_6 = 0xDD;       // ]
+constexpr UINT VK_OEM_7 = 0xDE;       // '

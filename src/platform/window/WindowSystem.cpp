@@ -61,9 +61,10 @@ void WindowSystem::PaintOne(WindowNode& node) {
     }
 }
 
-WindowNode* WindowSystem::AddForm(CWnd* wnd, const RECT& rect, DWORD style) {
+WindowNode* WindowSystem::AddForm(CWnd* wnd, const RECT& rect, DWORD style, const CString& name) {
     m_forms.push_back(std::make_unique<WindowNode>(*this, wnd, CRect(rect), style));
     WindowNode* form = m_forms.back().get();
+    form->name = name;
     m_display.FormOpened(form);
     return form;
 }

@@ -35,6 +35,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/CString.h"
 #include "platform/window/Display.h"
 #include "platform/window/InputState.h"
 #include "platform/window/ModalLoop.h"
@@ -93,7 +94,7 @@ public:
 
     // ---- for the window layer
     // A new form and its node, owned by the system until destroyed.
-    WindowNode* AddForm(CWnd* wnd, const RECT& rect, DWORD style);
+    WindowNode* AddForm(CWnd* wnd, const RECT& rect, DWORD style, const CString& name);
     // Frees the node (a form's or a child's) after WM_DESTROY reached it and
     // every window below it.
     void Destroy(WindowNode* node);

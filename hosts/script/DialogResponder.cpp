@@ -18,7 +18,7 @@
 #include "platform/window/InputInjector.h"
 #include "platform/window/VirtualKeys.h"
 
-namespace duvo::run {
+namespace duvo::script {
 namespace {
 
 // Registry key of the handler: the address of this.
@@ -260,8 +260,8 @@ int RefusePrintAnswer(lua_State* L) {
 }
 
 // The one line of a dialog that no one answers.
-void SayEscapePressed(const CDialog& dialog, const dialog::DialogDescription& d) {
-    std::string line = "duvo-run: no form:ondialog handler: Escape pressed in the dialog \"" +
+void SayEscapePressed(const char* program, const CDialog& dialog, const dialog::DialogDescription& d) {
+    std::string line = std::string(program) + ": no form:ondialog handler: Escape pressed in the dialog \"" +
                        cp1252::ToUtf8(d.title.bytes()) + "\"";
     if (dialog::IsMessageBox(dialog)) {
         const auto text =
@@ -274,9 +274,9 @@ void SayEscapePressed(const CDialog& dialog, const dialog::DialogDescription& d)
 
 }  // namespace
 
-DialogResponder::DialogResponder(lua_State* L, window::HeadlessDisplay& display,
+DialogResponder::DialogResponder(lua_State* L, const char* program, window::HeadlessDisplay* escapeOn,
                                  const print::PrintAnswer* printTo)
-    : m_state(L), m_display(display), m_printTo(printTo) {}
+    : m_state(L), m_program(program), m_escapeOn(escapeOn), m_printTo(printTo) {}
 
 void DialogResponder::OnDialog(CDialog& dialog) {
     const auto& session = lua::Session::Of(m_state);
@@ -300,8 +300,10 @@ void DialogResponder::OnDialog(CDialog& dialog) {
         return;
     }
     if (type != LUA_TFUNCTION) {
-        SayEscapePressed(dialog, description);
-        window::InputInjector(m_display, dialog).KeyPress(VK_ESCAPE);
+        // On a screen the user answers it in its window.
+        if (!m_escapeOn) return;
+        SayEscapePressed(m_program, dialog, description);
+        window::InputInjector(*m_escapeOn, dialog).KeyPress(VK_ESCAPE);
         return;
     }
     Call call{&dialog, &description};
@@ -318,4 +320,4 @@ void StoreDialogHandler(lua_State* L, int index) {
     lua_rawsetp(L, LUA_REGISTRYINDEX, &kHandlerKey);
 }
 
-}  // namespace duvo::run
+}  // namespace duvo::script

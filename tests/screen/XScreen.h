@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/Surface.h"
-#include "sdl/Process.h"
+#include "screen/Process.h"
 
 struct _XDisplay;
 

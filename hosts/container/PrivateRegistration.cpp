@@ -14,7 +14,7 @@
 #include "platform/ole/ComCreation.h"
 #include "platform/ole/Utf16.h"
 
-namespace duvo::run {
+namespace duvo::container {
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,11 +22,11 @@ namespace fs = std::filesystem;
 constexpr char kModuleName[] = "libduvo.so";
 
 // The first module of the places looked in, or empty.
-std::string FindModule() {
+std::string FindModule(const std::string& buildModule) {
     std::error_code ignored;
     const fs::path here = fs::canonical("/proc/self/exe", ignored).parent_path();
     const std::vector<fs::path> places = {here / kModuleName, here / ".." / "lib" / "duvo" / kModuleName,
-                                          fs::path(DUVO_BUILD_MODULE)};
+                                          fs::path(buildModule)};
     for (const fs::path& place : places) {
         if (fs::is_regular_file(place, ignored)) return fs::canonical(place, ignored).string();
     }
@@ -47,7 +47,8 @@ PrivateRegistry::~PrivateRegistry() {
     fs::remove_all(m_folder, ignored);
 }
 
-bool RegisterForThisRun(std::unique_ptr<PrivateRegistry>* registry, std::string* error) {
+bool RegisterForThisRun(const char* program, const std::string& buildModule,
+                        std::unique_ptr<PrivateRegistry>* registry, std::string* error) {
     const std::string progID = ole::Utf16ToUtf8(kControlProgID);
     kernel::SetLastError(ERROR_SUCCESS, "");
     CLSID clsid;
@@ -57,14 +58,15 @@ bool RegisterForThisRun(std::unique_ptr<PrivateRegistry>* registry, std::string*
         *error = "cannot look " + progID + " up: " + Words(known);
         return false;
     }
-    const std::string module = FindModule();
+    const std::string module = FindModule(buildModule);
     if (module.empty()) {
         *error = progID + " is not registered, and no " + kModuleName + " was found to register for this run";
         return false;
     }
 
     const char* temporary = std::getenv("TMPDIR");
-    std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/duvo-run-XXXXXX";
+    std::string folder =
+        std::string(temporary && *temporary ? temporary : "/tmp") + "/" + program + "-XXXXXX";
     if (!::mkdtemp(folder.data())) {
         *error = "cannot make a registry for this run in " + fs::path(folder).parent_path().string();
         return false;
@@ -86,10 +88,10 @@ bool RegisterForThisRun(std::unique_ptr<PrivateRegistry>* registry, std::string*
     if (FAILED(hr)) return false;
     const char* quiet = std::getenv("DUVO_RUN_QUIET");
     if (!quiet || !*quiet) {
-        std::fprintf(stderr, "duvo-run: %s is not registered; using %s for this run only\n", progID.c_str(),
-                     module.c_str());
+        std::fprintf(stderr, "%s: %s is not registered; using %s for this run only\n", program,
+                     progID.c_str(), module.c_str());
     }
     return true;
 }
 
-}  // namespace duvo::run
+}  // namespace duvo::container

@@ -15,7 +15,7 @@
 #include "platform/ole/IConnectionPoint.h"
 #include "platform/ole/InterfaceDesc.h"
 
-namespace duvo::run {
+namespace duvo::script {
 
 class EventPrinter {
 public:
@@ -40,4 +40,4 @@ private:
     DWORD m_cookie = 0;
 };
 
-}  // namespace duvo::run
+}  // namespace duvo::script

@@ -1,4 +1,4 @@
-// How duvo-run answers the dialogs the control opens: through the script's
+// How a container answers the dialogs the control opens: through the script's
 // handler, registered with form:ondialog(function(d) ... end), called from
 // inside the dialog's modal loop with the open dialog:
 //
@@ -35,15 +35,16 @@
 // A handler that fails, or returns an answer the dialog cannot take, fails
 // the script at the line that opened the dialog; the dialog is closed as
 // cancelled. Without a handler (and, for a print dialog, without
-// --print-to, below), Escape is pressed in the dialog, which closes it (one
-// that takes no Escape ends as cancelled once the script is over), and the
-// run says so on standard error, one line (for a message box, with its
-// text).
+// --print-to, below), on the headless display Escape is pressed in the
+// dialog, which closes it (one that takes no Escape ends as cancelled once
+// the script is over), and the run says so on standard error, one line (for
+// a message box, with its text); on a screen the dialog is left to its user,
+// in its window.
 //
 // The print dialog (CPrintDialog.h) shows d.controls with its list of
 // destinations (IDC_PRINT_DESTINATIONS: items, selection), the PDF file's
 // name and resolution fields and OK; a handler answers it as any dialog.
-// When the script has no handler, a print dialog is answered as duvo-run
+// When the script has no handler, a print dialog is answered as duvo-run's
 // --print-to says, when it is given (print/PrintAnswer.h): a handler,
 // written for the script's own dialogs, wins over the command line's one
 // answer for every print dialog. A --print-to answer the dialog cannot
@@ -62,21 +63,24 @@ namespace duvo::print {
 class PrintAnswer;
 }
 
-namespace duvo::run {
+namespace duvo::script {
 
 class DialogResponder : public dialog::DialogAnswerer {
 public:
     // Answers the dialogs of this thread while it lives, with the handler of
     // L (whose state must outlive it), else the print dialogs with printTo
-    // (null: none; it must outlive the responder); Escape is scripted on
-    // display.
-    DialogResponder(lua_State* L, window::HeadlessDisplay& display, const print::PrintAnswer* printTo);
+    // (null: none; it must outlive the responder); else Escape is scripted
+    // on escapeOn, the headless display, and program (as "duvo-run") says
+    // so, or with escapeOn null (a screen) the user answers.
+    DialogResponder(lua_State* L, const char* program, window::HeadlessDisplay* escapeOn,
+                    const print::PrintAnswer* printTo);
 
     void OnDialog(CDialog& dialog) override;
 
 private:
     lua_State* m_state;
-    window::HeadlessDisplay& m_display;
+    const char* m_program;
+    window::HeadlessDisplay* m_escapeOn;
     const print::PrintAnswer* m_printTo;
     dialog::AnswererScope m_scope{*this};
 };
@@ -85,4 +89,4 @@ private:
 // the handler of the dialogs to come.
 void StoreDialogHandler(lua_State* L, int index);
 
-}  // namespace duvo::run
+}  // namespace duvo::script

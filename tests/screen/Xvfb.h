@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "sdl/Process.h"
+#include "screen/Process.h"
 
 namespace duvo::test {
 

@@ -1,4 +1,4 @@
-#include "sdl/Process.h"
+#include "screen/Process.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "DialogResponder.h"
-#include "Options.h"
+#include "container/FormSize.h"
 #include "lauxlib.h"
 #include "lua/Automation.h"
 #include "lua/Protected.h"
@@ -14,13 +14,13 @@
 #include "platform/gdi/GdiConstants.h"
 #include "platform/window/VirtualKeys.h"
 
-namespace duvo::run {
+namespace duvo::script {
 namespace {
 
 using window::Keys;
 using Button = window::InputInjector::Button;
 
-const char* const kFormType = "duvo-run form";
+const char* const kFormType = "duvo form";
 
 // Pointer coordinates are kept well inside the int range, so that no window
 // arithmetic on them overflows.
@@ -52,13 +52,31 @@ bool SameName(std::string_view a, std::string_view b) {
 // The name of the running method, the first upvalue of every method.
 const char* MethodName(lua_State* L) { return lua_tostring(L, lua_upvalueindex(1)); }
 
-HeadlessContainer& Self(lua_State* L) {
-    auto** self = static_cast<HeadlessContainer**>(luaL_testudata(L, 1, kFormType));
+using container::FormContainer;
+
+// What the form's userdata holds.
+struct FormRef {
+    FormContainer* container;
+    window::InputInjector* hands;  // null on a screen
+};
+
+FormRef& Ref(lua_State* L) {
+    auto* self = static_cast<FormRef*>(luaL_testudata(L, 1, kFormType));
     if (!self) {
         const char* name = MethodName(L);
         lua::RaiseError(L, "%s: call it as form:%s(...)", name, name);
     }
-    return **self;
+    return *self;
+}
+
+FormContainer& Self(lua_State* L) { return *Ref(L).container; }
+
+// The hands of the methods that script input.
+window::InputInjector& Hands(lua_State* L) {
+    window::InputInjector* hands = Ref(L).hands;
+    if (!hands)
+        lua::RaiseError(L, "%s: on a screen the input is the user's, not the script's", MethodName(L));
+    return *hands;
 }
 
 int Coordinate(lua_State* L, int index) {
@@ -127,7 +145,7 @@ UINT KeyAt(lua_State* L, int index) {
 }
 
 int Paint(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     lua::CallOut(L, [&] { c.Paint(); });
     return 0;
 }
@@ -135,9 +153,9 @@ int Paint(lua_State* L) {
 // form:png and form:pdf: what the form shows, written to the file the
 // argument names; the writing runs outside Lua, since it paints (and
 // handlers may run).
-template <bool (HeadlessContainer::*Write)(const std::string&, std::string*)>
+template <bool (FormContainer::*Write)(const std::string&, std::string*)>
 int WriteForm(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     const std::string path = luaL_checkstring(L, 2);
     std::string error;
     bool written = false;
@@ -147,7 +165,7 @@ int WriteForm(lua_State* L) {
 }
 
 int Trace(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     const std::string path = luaL_checkstring(L, 2);
     std::string error;
     if (!c.WriteTrace(path, &error)) lua::RaiseError(L, "trace: %s", error.c_str());
@@ -155,7 +173,7 @@ int Trace(lua_State* L) {
 }
 
 int Pixel(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     const CPoint p = Point(L, 2);
     COLORREF color = CLR_INVALID;
     lua::CallOut(L, [&] { color = c.Pixel(p.x, p.y); });
@@ -168,17 +186,17 @@ int Pixel(lua_State* L) {
 }
 
 int Size(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     lua_pushinteger(L, c.Width());
     lua_pushinteger(L, c.Height());
     return 2;
 }
 
 int Resize(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     const lua_Integer w = luaL_checkinteger(L, 2);
     const lua_Integer h = luaL_checkinteger(L, 3);
-    if (!IsValidSize(w, h)) {
+    if (!container::IsValidSize(w, h)) {
         lua::RaiseError(L,
                         "resize: no form of %I x %I pixels (each side 1 to 65536, at most 134217728 in all)",
                         static_cast<LUAI_UACINT>(w), static_cast<LUAI_UACINT>(h));
@@ -188,31 +206,31 @@ int Resize(lua_State* L) {
 }
 
 int Move(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    window::InputInjector& hands = Hands(L);
     const CPoint p = Point(L, 2);
-    c.Hands().Move(p, KeysAt(L, 4));
+    hands.Move(p, KeysAt(L, 4));
     return 0;
 }
 
 // form:press, form:release and form:click: (x, y [, button [, keys]]).
 template <void (window::InputInjector::*Action)(Button, CPoint, Keys)>
 int ButtonAction(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    window::InputInjector& hands = Hands(L);
     const CPoint p = Point(L, 2);
     const Button b = ButtonAt(L, 4);
-    (c.Hands().*Action)(b, p, KeysAt(L, 5));
+    (hands.*Action)(b, p, KeysAt(L, 5));
     return 0;
 }
 
 int DoubleClick(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    window::InputInjector& hands = Hands(L);
     const CPoint p = Point(L, 2);
-    c.Hands().DoubleClick(p, KeysAt(L, 4));
+    hands.DoubleClick(p, KeysAt(L, 4));
     return 0;
 }
 
 int Drag(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    window::InputInjector& hands = Hands(L);
     const CPoint from = Point(L, 2);
     const CPoint to = Point(L, 4);
     const lua_Integer steps = luaL_optinteger(L, 6, 1);
@@ -220,47 +238,47 @@ int Drag(lua_State* L) {
         lua::RaiseError(L, "drag: %I steps (1 to %I)", static_cast<LUAI_UACINT>(steps),
                         static_cast<LUAI_UACINT>(kMaxDragSteps));
     }
-    c.Hands().Drag(Button::Left, from, to, static_cast<int>(steps), KeysAt(L, 7));
+    hands.Drag(Button::Left, from, to, static_cast<int>(steps), KeysAt(L, 7));
     return 0;
 }
 
 int KeyDown(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    window::InputInjector& hands = Hands(L);
     const UINT vk = KeyAt(L, 2);
-    c.Hands().KeyDown(vk, KeysAt(L, 3));
+    hands.KeyDown(vk, KeysAt(L, 3));
     return 0;
 }
 
 int KeyUp(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    window::InputInjector& hands = Hands(L);
     const UINT vk = KeyAt(L, 2);
-    c.Hands().KeyUp(vk, KeysAt(L, 3));
+    hands.KeyUp(vk, KeysAt(L, 3));
     return 0;
 }
 
 int Key(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    window::InputInjector& hands = Hands(L);
     const UINT vk = KeyAt(L, 2);
-    c.Hands().KeyPress(vk, KeysAt(L, 3));
+    hands.KeyPress(vk, KeysAt(L, 3));
     return 0;
 }
 
 int Wait(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    window::InputInjector& hands = Hands(L);
     const lua_Integer ms = luaL_checkinteger(L, 2);
     if (ms < 0) lua::RaiseError(L, "wait: %I milliseconds", static_cast<LUAI_UACINT>(ms));
-    c.Hands().Wait(static_cast<std::uint64_t>(ms));
+    hands.Wait(static_cast<std::uint64_t>(ms));
     return 0;
 }
 
 int RunQueue(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     lua::CallOut(L, [&] { c.Run(); });
     return 0;
 }
 
 int Time(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     std::uint64_t now = 0;
     lua::CallOut(L, [&] { now = c.Now(); });
     lua_pushinteger(L, static_cast<lua_Integer>(now));
@@ -268,7 +286,7 @@ int Time(lua_State* L) {
 }
 
 int Save(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     std::vector<BYTE> state;
     lua::CallOut(L, [&] { state = c.SaveState(); });
     lua_pushlstring(L, reinterpret_cast<const char*>(state.data()), state.size());
@@ -276,7 +294,7 @@ int Save(lua_State* L) {
 }
 
 int Load(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     std::size_t length = 0;
     const char* bytes = luaL_checklstring(L, 2, &length);
     const std::span<const BYTE> state(reinterpret_cast<const BYTE*>(bytes), length);
@@ -291,7 +309,7 @@ int Load(lua_State* L) {
 }
 
 int Properties(lua_State* L) {
-    HeadlessContainer& c = Self(L);
+    FormContainer& c = Self(L);
     std::string error;
     bool shown = false;
     lua::CallOut(L, [&] { shown = c.ShowProperties(&error); });
@@ -319,16 +337,16 @@ int Rgb(lua_State* L) {
 }
 
 int FormToString(lua_State* L) {
-    HeadlessContainer& c = **static_cast<HeadlessContainer**>(luaL_checkudata(L, 1, kFormType));
+    FormContainer& c = *static_cast<FormRef*>(luaL_checkudata(L, 1, kFormType))->container;
     lua_pushfstring(L, "form %dx%d", c.Width(), c.Height());
     return 1;
 }
 
 const luaL_Reg kMethods[] = {
     {"paint", &lua::Protected<&Paint>},
-    {"png", &lua::Protected<&WriteForm<&HeadlessContainer::WritePng>>},
+    {"png", &lua::Protected<&WriteForm<&FormContainer::WritePng>>},
     {"trace", &lua::Protected<&Trace>},
-    {"pdf", &lua::Protected<&WriteForm<&HeadlessContainer::WritePdf>>},
+    {"pdf", &lua::Protected<&WriteForm<&FormContainer::WritePdf>>},
     {"pixel", &lua::Protected<&Pixel>},
     {"size", &lua::Protected<&Size>},
     {"resize", &lua::Protected<&Resize>},
@@ -352,9 +370,8 @@ const luaL_Reg kMethods[] = {
 
 }  // namespace
 
-void OpenForm(lua_State* L, HeadlessContainer& container) {
-    auto** self = static_cast<HeadlessContainer**>(lua_newuserdatauv(L, sizeof(HeadlessContainer*), 0));
-    *self = &container;
+void OpenForm(lua_State* L, FormContainer& container, window::InputInjector* hands) {
+    *static_cast<FormRef*>(lua_newuserdatauv(L, sizeof(FormRef), 0)) = FormRef{&container, hands};
     if (luaL_newmetatable(L, kFormType)) {
         lua_createtable(L, 0, static_cast<int>(std::size(kMethods)));
         for (const luaL_Reg& method : kMethods) {
@@ -374,4 +391,4 @@ void OpenForm(lua_State* L, HeadlessContainer& container) {
     lua_setglobal(L, "rgb");
 }
 
-}  // namespace duvo::run
+}  // namespace duvo::script

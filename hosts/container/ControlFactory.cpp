@@ -6,7 +6,7 @@
 #include "platform/ole/ITypeLib.h"
 #include "platform/ole/TypeLibraryPrinter.h"
 
-namespace duvo::run {
+namespace duvo::container {
 
 bool FindControlClass(CLSID* clsid, std::string* error) {
     kernel::SetLastError(ERROR_SUCCESS, "");
@@ -48,4 +48,4 @@ std::string DescribeTypeLibrary(IDispatch* control, std::string* error) {
     return ole::PrintTypeLibrary(library->GetLibrary());
 }
 
-}  // namespace duvo::run
+}  // namespace duvo::container

@@ -9,7 +9,7 @@
 #include "platform/ole/Guid.h"
 #include "platform/ole/IDispatch.h"
 
-namespace duvo::run {
+namespace duvo::container {
 
 // The control's ProgID.
 inline constexpr char16_t kControlProgID[] = u"DUVO.DUVOCtrl.1";
@@ -33,4 +33,4 @@ CreatedControl CreateControl(std::string* error);
 // definitions; empty, with the reason in *error, when it reports none.
 std::string DescribeTypeLibrary(IDispatch* control, std::string* error);
 
-}  // namespace duvo::run
+}  // namespace duvo::container

@@ -5,7 +5,7 @@
 #include "platform/ole/IProvideClassInfo.h"
 #include "platform/ole/ITypeLib.h"
 
-namespace duvo::run {
+namespace duvo::script {
 namespace {
 
 // The class's default event interface, or an empty description.
@@ -100,4 +100,4 @@ void EventPrinter::Detach() {
     m_sink = nullptr;
 }
 
-}  // namespace duvo::run
+}  // namespace duvo::script

@@ -1,32 +1,38 @@
-#include "HeadlessContainer.h"
+#include "FormContainer.h"
 
 #include <fstream>
 
+#include "ControlFactory.h"
 #include "platform/gdi/Recorder.h"
 #include "platform/ole/MemoryStream.h"
 #include "platform/print/PagePdf.h"
 
-namespace duvo::run {
+namespace duvo::container {
 
-HeadlessContainer::HeadlessContainer(int width, int height) : m_form(m_system, width, height) {
+FormContainer::FormContainer(window::WindowSystem& system, int width, int height)
+    : m_system(system), m_form(system, width, height) {
     if (FindControlClass(&m_clsid, &m_error)) Start();
 }
 
-HeadlessContainer::HeadlessContainer(int width, int height, const CLSID& clsid)
-    : m_form(m_system, width, height), m_clsid(clsid) {
+FormContainer::FormContainer(window::WindowSystem& system, int width, int height, const CLSID& clsid)
+    : m_system(system), m_form(system, width, height), m_clsid(clsid) {
     Start();
 }
 
-void HeadlessContainer::Start() {
+void FormContainer::Start() {
+    m_form.SetResizeHandler([this](CSize size) {
+        if (m_site) m_site->MoveWindow(CRect(0, 0, size.cx, size.cy));
+    });
     if (std::unique_ptr<COleControlSite> site = Embed(nullptr, &m_error)) Place(std::move(site));
 }
 
-HeadlessContainer::~HeadlessContainer() {
+FormContainer::~FormContainer() {
+    m_form.SetResizeHandler(nullptr);
     m_control = nullptr;
     m_site.reset();
 }
 
-std::unique_ptr<COleControlSite> HeadlessContainer::Embed(IStream* state, std::string* error) {
+std::unique_ptr<COleControlSite> FormContainer::Embed(IStream* state, std::string* error) {
     auto site = std::make_unique<COleControlSite>(m_form, CRect(0, 0, Width(), Height()));
     const HRESULT hr = state ? site->CreateControl(m_clsid, state) : site->CreateControl(m_clsid);
     if (FAILED(hr)) {
@@ -36,15 +42,15 @@ std::unique_ptr<COleControlSite> HeadlessContainer::Embed(IStream* state, std::s
     return site;
 }
 
-void HeadlessContainer::Place(std::unique_ptr<COleControlSite> site) {
+void FormContainer::Place(std::unique_ptr<COleControlSite> site) {
     m_control = ole::ComPtr<IUnknown>(site->GetControlUnknown()).As<IDispatch>();
     m_site = std::move(site);
     m_site->DoVerb(OLEIVERB_UIACTIVATE);
 }
 
-void HeadlessContainer::Run() { m_system.RunUntilIdle(); }
+void FormContainer::Run() { m_system.RunUntilIdle(); }
 
-void HeadlessContainer::Paint() {
+void FormContainer::Paint() {
     Run();
     auto trace = std::make_shared<gdi::Recorder>();
     m_form.RecordEveryWindow(trace);
@@ -55,12 +61,12 @@ void HeadlessContainer::Paint() {
     m_trace = std::move(trace);
 }
 
-bool HeadlessContainer::WritePng(const std::string& path, std::string* error) {
+bool FormContainer::WritePng(const std::string& path, std::string* error) {
     Run();
     return m_form.WritePng(path, error);
 }
 
-bool HeadlessContainer::WriteTrace(const std::string& path, std::string* error) {
+bool FormContainer::WriteTrace(const std::string& path, std::string* error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out) out << (m_trace ? m_trace->dump() : std::string());
     out.close();
@@ -71,7 +77,7 @@ bool HeadlessContainer::WriteTrace(const std::string& path, std::string* error) 
     return true;
 }
 
-bool HeadlessContainer::WritePdf(const std::string& path, std::string* error) {
+bool FormContainer::WritePdf(const std::string& path, std::string* error) {
     Run();
     const gdi::Surface& before = m_form.GetSurface();
     const gdi::PixelBlock base{std::make_shared<gdi::Surface>(before),
@@ -87,43 +93,42 @@ bool HeadlessContainer::WritePdf(const std::string& path, std::string* error) {
                                error);
 }
 
-COLORREF HeadlessContainer::Pixel(int x, int y) {
+COLORREF FormContainer::Pixel(int x, int y) {
     Run();
     return m_form.GetSurface().GetColor(x, y);
 }
 
-int HeadlessContainer::Width() const {
+int FormContainer::Width() const {
     CRect client;
     m_form.GetClientRect(&client);
     return client.Width();
 }
 
-int HeadlessContainer::Height() const {
+int FormContainer::Height() const {
     CRect client;
     m_form.GetClientRect(&client);
     return client.Height();
 }
 
-void HeadlessContainer::Resize(int width, int height) {
+void FormContainer::Resize(int width, int height) {
     Run();
     m_form.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
-    if (m_site) m_site->MoveWindow(CRect(0, 0, width, height));
     Run();
 }
 
-std::uint64_t HeadlessContainer::Now() {
+std::uint64_t FormContainer::Now() {
     Run();
-    return m_display.Now();
+    return m_system.GetDisplay().Now();
 }
 
-std::vector<BYTE> HeadlessContainer::SaveState() {
+std::vector<BYTE> FormContainer::SaveState() {
     Run();
     const auto stream = ole::MakeCom<ole::MemoryStream>();
     if (!m_site || FAILED(m_site->Save(stream.get()))) return {};
     return stream->Bytes();
 }
 
-bool HeadlessContainer::LoadState(std::span<const BYTE> state, std::string* error) {
+bool FormContainer::LoadState(std::span<const BYTE> state, std::string* error) {
     // The old control's window goes: not while a window handles a message
     // (an event handler run by input), since that handler's window may be it.
     if (CWnd::GetCurrentMessage()) {
@@ -145,10 +150,10 @@ bool HeadlessContainer::LoadState(std::span<const BYTE> state, std::string* erro
     return true;
 }
 
-bool HeadlessContainer::ShowProperties(std::string* error) {
+bool FormContainer::ShowProperties(std::string* error) {
     const HRESULT hr = m_site ? m_site->DoVerb(OLEIVERB_PROPERTIES) : E_UNEXPECTED;
     if (FAILED(hr)) *error = "the property frame did not show: " + ole::DescribeHResult(hr);
     return SUCCEEDED(hr);
 }
 
-}  // namespace duvo::run
+}  // namespace duvo::container

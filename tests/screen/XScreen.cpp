@@ -1,4 +1,4 @@
-#include "sdl/XScreen.h"
+#include "screen/XScreen.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

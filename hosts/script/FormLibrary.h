@@ -24,7 +24,8 @@
 //   form:wait(ms)                scripts a pause: the next action comes later
 //   form:run()                   delivers everything scripted, in order;
 //                                the control's handlers and events run now
-//   form:time()                  the virtual clock in milliseconds
+//   form:time()                  the display's clock in milliseconds (the
+//                                headless one is virtual, moved by waits)
 //   form:save()                  the control's persisted property set
 //   form:load(state)             a fresh control loaded from state replaces
 //                                the old one; it becomes `ctl` and is returned
@@ -35,6 +36,10 @@
 //                                removes it
 //   rgb(r, g, b)                 the colour value of r, g, b (0 .. 255 each)
 //
+// On a screen (duvo-view) the user's hands give the input: the methods that
+// script it (move, press, release, click, dblclick, drag, keydown, keyup,
+// key, wait) fail the script there, saying so.
+//
 // keys: modifier keys held, "shift", "ctrl", "alt" or several joined by "+".
 // Coordinates are the form's pixels, which are the control's. Every method
 // that paints or reads the form (paint, png, pixel, resize, time, save,
@@ -42,13 +47,15 @@
 // line of the method that ran them.
 #pragma once
 
-#include "HeadlessContainer.h"
+#include "container/FormContainer.h"
 #include "lua.h"
+#include "platform/window/InputInjector.h"
 
-namespace duvo::run {
+namespace duvo::script {
 
-// Sets the globals `form` (over container, which must outlive L's use of
-// it) and `rgb` in L. Like any push, it may raise a Lua memory error.
-void OpenForm(lua_State* L, HeadlessContainer& container);
+// Sets the globals `form` (over container, whose input hands script, null
+// on a screen; both must outlive L's use of them) and `rgb` in L. Like any
+// push, it may raise a Lua memory error.
+void OpenForm(lua_State* L, container::FormContainer& container, window::InputInjector* hands);
 
-}  // namespace duvo::run
+}  // namespace duvo::script

@@ -1,4 +1,4 @@
-#include "sdl/Xvfb.h"
+#include "screen/Xvfb.h"
 
 #include <fcntl.h>
 #include <poll.h>

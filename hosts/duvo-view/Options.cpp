@@ -1,0 +1,84 @@
+#include "Options.h"
+
+#include "container/FormSize.h"
+
+namespace duvo::view {
+
+const char* const kUsage =
+    "Usage: duvo-view [options] SCRIPT.lua [args...]\n"
+    "\n"
+    "Runs a host script (Lua 5.4) as duvo-run does, against one planning chart\n"
+    "control on a form in a window of the screen, then leaves the chart to its\n"
+    "user until the window is closed. The script sees the control as `ctl` and\n"
+    "the form as `form`; the input is the user's, so the form's methods that\n"
+    "script input fail here. Dialogs nobody's script answers show as windows.\n"
+    "\n"
+    "Options:\n"
+    "  --size WxH     size of the form in pixels (default 800x500)\n"
+    "  --events       print every event the control fires, one line each\n"
+    "  --version      print the version and exit\n"
+    "  --help         print this text and exit\n"
+    "\n"
+    "Keys: Ctrl+P prints (the print dialog), Alt+Enter shows the control's\n"
+    "properties, F1 its About box.\n"
+    "\n"
+    "Standard output, one line each:\n"
+    "  ready WINDOW WxH      the chart shows: its window's id and the form's size\n"
+    "  dialog WINDOW TITLE   a dialog's window shows\n"
+    "  closed WINDOW         that dialog's window has gone\n"
+    "  printed | not printed after a print asked with Ctrl+P\n"
+    "\n"
+    "Exit status: 0 when the window is closed after the script ended normally;\n"
+    "1 without a screen, on a script error (one an event handler raises while\n"
+    "the window shows closes it) or a failed call, with the message on\n"
+    "standard error; 2 on a wrong command line.\n";
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::string* error) {
+    Options o;
+    std::size_t k = 0;
+    for (; k < argv.size(); ++k) {
+        const std::string& arg = argv[k];
+        if (arg == "--") {
+            ++k;
+            break;
+        }
+        if (arg.empty() || arg[0] != '-' || arg == "-") break;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--events") {
+            o.events = true;
+        } else if (arg == "--size" || arg.rfind("--size=", 0) == 0) {
+            std::string size;
+            if (arg != "--size") {
+                size = arg.substr(7);
+            } else if (k + 1 < argv.size()) {
+                size = argv[++k];
+            }
+            if (size.empty()) {
+                *error = "--size needs a value";
+                return std::nullopt;
+            }
+            if (!container::ParseSize(size, &o.width, &o.height)) {
+                *error = "--size takes WxH, each side 1 to 65536 pixels and at most 134217728 in all, not '" +
+                         size + "'";
+                return std::nullopt;
+            }
+        } else {
+            *error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    if (k < argv.size()) {
+        o.script = argv[k];
+        o.args.assign(argv.begin() + static_cast<std::ptrdiff_t>(k) + 1, argv.end());
+    }
+    if (o.script.empty() && !o.help && !o.version) {
+        *error = "no script given";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace duvo::view
