@@ -40,6 +40,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DO
 # pkg-config: the prefix found from where the file lies, so that the
 # package means the prefix it was installed into (cmake --install --prefix).
 file(RELATIVE_PATH DUVO_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" DUVO_PC_TO_PREFIX "${DUVO_PC_TO_PREFIX}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/duvo.pc.in ${CMAKE_BINARY_DIR}/install/duvo.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/install/duvo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 

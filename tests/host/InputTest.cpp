@@ -89,6 +89,25 @@ TEST(Input, TheDeleteKeyAsksForTheSelectedBarsDeletion) {
     EXPECT_EQ(deleted, std::vector<std::int32_t>{502});
 }
 
+TEST(Input, TheWheelScrollsTheRows) {
+    HostedChart c;
+    for (int id = 40; id < 400; id += 10)
+        c.chart.Call("AddItem", id, "Poste " + std::to_string(id), "", 0xFFFFFF);
+    c.chart.Call("Refresh");
+    Buffer before(600, 400, 600);
+    c.chart.Paint(before.View());
+    std::vector<duvo::host::Rect> changed;
+    c.chart.OnInvalidate([&](const duvo::host::Rect& area) { changed.push_back(area); });
+    c.chart.Wheel(300, 200, -2);
+    c.host.Run();
+    EXPECT_FALSE(changed.empty());
+    Buffer after(600, 400, 600);
+    c.chart.Paint(after.View());
+    int differ = 0;
+    for (int y = 51; y < 400; ++y) differ += after.At(50, y) != before.At(50, y);
+    EXPECT_GT(differ, 0) << "other items' names in the item column";
+}
+
 TEST(Input, TheHostsClockRunsTheControlsTimers) {
     HostedChart c;
     std::vector<duvo::host::Rect> changed;

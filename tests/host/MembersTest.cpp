@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <thread>
 
 #include "host/HostedChart.h"
 
@@ -30,6 +32,8 @@ TEST(Members, PropertiesAndMethodsByNameWithTypedValues) {
     EXPECT_EQ(c.chart.Get<int>("ININBJOURS"), 21) << "names ignore case";
     c.chart.Put("iniPremierJour", "20050502");
     EXPECT_EQ(c.chart.Get<std::string>("iniPremierJour"), "20050502");
+    c.chart.Put("iniPremierJour", std::string_view("20050509"));
+    EXPECT_EQ(c.chart.Get<std::string>("iniPremierJour"), "20050509");
     EXPECT_EQ(c.chart.Get<bool>("iniAfficheGroupe"), false);
     EXPECT_EQ(c.chart.Get("iniNbJours"), duvo::host::Value(std::int32_t{21}));
     EXPECT_EQ(c.chart.Call("Refresh"), duvo::host::Value()) << "a method without a result";
@@ -77,6 +81,14 @@ TEST(Host, OneAProcessAndControlsOnlyOfRegisteredClasses) {
     EXPECT_EQ(Thrown([&] { duvo::host::Control(host, "DUVO.DUVOCtrl.1", 100, 70000); }),
               "a control's side is from 1 to 65536 pixels, not 70000");
     duvo::host::Control first(host, "DUVO.DUVOCtrl.1", 200, 100);
+    std::string fromAnother;
+    std::thread([&] {
+        fromAnother = Thrown([&] { first.Get("iniNbJours"); });
+        fromAnother += " / " + Thrown([&] { first.PointerMove(1, 1); });
+    }).join();
+    EXPECT_EQ(fromAnother,
+              "the runtime is used from the thread that made the Host, and from no other / "
+              "the runtime is used from the thread that made the Host, and from no other");
     duvo::host::Control second(host, "DUVO.DUVOCtrl.1", 300, 100);
     first.Put("iniNbJours", 5);
     EXPECT_EQ(second.Get<int>("iniNbJours"), 20) << "each control its own";

@@ -33,7 +33,7 @@ window::InputEvent::Button Of(Button button) {
 using Kind = window::InputEvent::Kind;
 
 Control::Control(Host& host, std::string_view progID, int width, int height)
-    : m_control(std::make_unique<HostedControl>(host.Windows(), progID, width, height)) {}
+    : m_control(std::make_unique<HostedControl>(*host.m_windows, progID, width, height)) {}
 
 Control::~Control() = default;
 

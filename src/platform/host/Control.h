@@ -83,7 +83,9 @@ public:
     void OnInvalidate(std::function<void(const Rect& area)> handler);
     // Paints the control as it is now into buffer, at the buffer's (0, 0),
     // cut to the buffer and to clip, when given: every pixel painted is
-    // opaque (alpha 255); the others are left as they were. Throws Error on
+    // opaque (alpha 255); the others are left as they were. The picture is
+    // the control's own (IViewObject2::Draw): its scroll bar and its
+    // tooltips are windows of their own, no part of it. Throws Error on
     // a buffer without pixels or with a stride that is not a multiple of 4
     // at least 4 * width.
     void Paint(const PixelBuffer& buffer);

@@ -17,9 +17,9 @@
 //
 // Threads. The runtime is used from one thread per process, the thread
 // that made the Host, which is the apartment the control is registered for:
-// a Host and its controls are called from that thread only, and there is one
-// Host at a time in a process. A service that renders from many threads
-// renders from one of them, or from several processes.
+// a Host and its controls are called from that thread only (a call from
+// another throws Error), and there is one Host at a time in a process. A service that renders from many
+// threads renders from one of them, or from several processes.
 #pragma once
 
 #include <cstdint>
@@ -63,10 +63,9 @@ public:
     // fire: the application calls SetTime then.
     std::optional<std::uint64_t> NextTimerDue() const;
 
-    // For the controls.
-    HostWindows& Windows() { return *m_windows; }
-
 private:
+    friend class Control;
+
     std::unique_ptr<HostWindows> m_windows;
 };
 

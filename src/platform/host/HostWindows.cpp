@@ -28,6 +28,11 @@ HostWindows::HostWindows() {
 
 HostWindows::~HostWindows() { g_hostAlive = false; }
 
+void HostWindows::CheckThread() const {
+    if (std::this_thread::get_id() != m_thread)
+        throw Error("the runtime is used from the thread that made the Host, and from no other");
+}
+
 void HostWindows::RunAll() {
     std::vector<HWND> forms;
     for (const auto& [form, control] : m_controls) forms.push_back(form);

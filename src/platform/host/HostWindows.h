@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <thread>
 
 #include "platform/window/HostDisplay.h"
 #include "platform/window/WindowSystem.h"
@@ -26,6 +27,10 @@ public:
     void Add(HWND form, HostedControl* control) { m_controls[form] = control; }
     void Remove(HWND form) { m_controls.erase(form); }
 
+    // Throws Error when called from another thread than the one that made
+    // the Host.
+    void CheckThread() const;
+
     // Runs every control's pending input and queue, and tells each host's
     // handler what it is to be told (HostedControl::Within).
     void RunAll();
@@ -40,6 +45,7 @@ private:
     static bool Claim();
 
     bool m_claimed = Claim();
+    std::thread::id m_thread = std::this_thread::get_id();
     window::HostDisplay m_display;
     window::WindowSystem m_system{m_display};
     std::map<HWND, HostedControl*> m_controls;

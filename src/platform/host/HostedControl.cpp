@@ -71,6 +71,7 @@ std::string CallError(HRESULT hr, std::size_t declared, bool described, UINT cou
 
 HostedControl::HostedControl(HostWindows& windows, std::string_view progID, int width, int height)
     : m_windows(windows), m_form(windows.System(), CheckedSide(width), CheckedSide(height)) {
+    m_windows.CheckThread();
     m_windows.Add(m_form.GetSafeHwnd(), this);
     kernel::SetLastError(ERROR_SUCCESS, "");
     const std::string name(progID);
@@ -128,6 +129,7 @@ void HostedControl::Resize(int width, int height) {
 }
 
 void HostedControl::Input(window::InputEvent event) {
+    m_windows.CheckThread();
     event.form = m_form.GetSafeHwnd();
     m_windows.Display().Post(event);
 }
@@ -303,6 +305,7 @@ void HostedControl::Presented(const CRect& area) {
 }
 
 void HostedControl::Start() {
+    m_windows.CheckThread();
     const Depth inside(m_depth);
     m_windows.Run();
 }

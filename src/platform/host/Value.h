@@ -69,7 +69,7 @@ Value ToValue(T&& v) {
         return Value(static_cast<std::int32_t>(v));
     } else if constexpr (std::is_floating_point_v<D>) {
         return Value(static_cast<double>(v));
-    } else if constexpr (std::is_convertible_v<T, std::string>) {
+    } else if constexpr (std::is_constructible_v<std::string, T>) {
         return Value(std::string(std::forward<T>(v)));
     } else {
         static_assert(std::is_void_v<D>, "ToValue: no value of a control is of that type");
