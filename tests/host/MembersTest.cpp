@@ -40,6 +40,44 @@ TEST(Members, PropertiesAndMethodsByNameWithTypedValues) {
     c.chart.Call("AddItem", 40, "Atelier é", "", 0xFFFFFF);
 }
 
+// GetPlage fills its by-reference block: IdPlage, IdItem, CouleurFond and
+// CouleurBordure as four 32-bit little-endian numbers.
+TEST(Members, ByReferenceParametersComeBackInTheArguments) {
+    HostedChart c;
+    const auto number = [](const duvo::host::Bytes& block, std::size_t k) {
+        return static_cast<std::int32_t>(block.at(4 * k) | block.at(4 * k + 1) << 8 |
+                                         block.at(4 * k + 2) << 16 | block.at(4 * k + 3) << 24);
+    };
+    struct Row {
+        const char* note;
+        duvo::host::Value given;
+        std::size_t size;  // of the block that comes back
+    };
+    const Row rows[] = {
+        {"nothing given: a new block", duvo::host::Value(), 16},
+        {"a block too short: a new one", duvo::host::Bytes(3, 0xAA), 16},
+        {"a longer block: its first 16 bytes written", duvo::host::Bytes(20, 0xAA), 20},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        std::vector<duvo::host::Value> args{std::int32_t{501}, row.given};
+        EXPECT_EQ(c.chart.Invoke("GetPlage", args), duvo::host::Value());
+        const auto block = duvo::host::As<duvo::host::Bytes>(args[1]);
+        ASSERT_EQ(block.size(), row.size);
+        EXPECT_EQ(number(block, 0), 501);
+        EXPECT_EQ(number(block, 1), 10);
+        EXPECT_EQ(number(block, 2), kBar501);
+        if (row.size > 16) {
+            EXPECT_EQ(block[16], 0xAA);
+        }
+    }
+    std::vector<duvo::host::Value> unknown{std::int32_t{999}, duvo::host::Bytes(3, 0xAA)};
+    c.chart.Invoke("GetPlage", unknown);
+    EXPECT_EQ(unknown[1], duvo::host::Value(duvo::host::Bytes(3, 0xAA))) << "no such bar: the block as given";
+    std::vector<duvo::host::Value> wrong{std::int32_t{501}, "text"};
+    EXPECT_THROW(c.chart.Invoke("GetPlage", wrong), Error);
+}
+
 TEST(Members, FailedCallsSayWhatAndWhy) {
     HostedChart c;
     struct Row {

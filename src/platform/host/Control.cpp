@@ -84,8 +84,13 @@ void Control::WritePdf(const std::string& path) { m_control->WritePdf(path); }
 
 Value Control::Get(std::string_view property) { return m_control->Get(property); }
 void Control::Put(std::string_view property, const Value& value) { m_control->Put(property, value); }
-Value Control::Invoke(std::string_view method, const std::vector<Value>& args) {
+Value Control::Invoke(std::string_view method, std::vector<Value>& args) {
     return m_control->Invoke(method, args);
+}
+
+Value Control::Invoke(std::string_view method, const std::vector<Value>& args) {
+    std::vector<Value> copy = args;
+    return m_control->Invoke(method, copy);
 }
 
 void Control::OnValues(std::string_view event, std::function<void(const std::vector<Value>&)> handler) {

@@ -98,6 +98,9 @@ public:
     // ---- members by name
     Value Get(std::string_view property);
     void Put(std::string_view property, const Value& value);
+    // A method with args; the new values of its by-reference parameters
+    // (GetPlage's block) come back in args.
+    Value Invoke(std::string_view method, std::vector<Value>& args);
     Value Invoke(std::string_view method, const std::vector<Value>& args);
 
     template <class T>
@@ -112,7 +115,8 @@ public:
     // it as R.
     template <class R = Value, class... Args>
     R Call(std::string_view method, Args&&... args) {
-        return As<R>(Invoke(method, {ToValue(std::forward<Args>(args))...}));
+        const std::vector<Value> values{ToValue(std::forward<Args>(args))...};
+        return As<R>(Invoke(method, values));
     }
 
     // ---- events

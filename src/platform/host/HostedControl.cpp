@@ -198,17 +198,48 @@ const HostedControl::Member& HostedControl::Find(std::string_view name) {
         SUCCEEDED(m_control->GetTypeInfo(0, 0, type.Out())) && type && type->GetInterfaceDesc()) {
         if (const ole::MemberDesc* desc = type->GetInterfaceDesc()->Find(member.id)) {
             member.described = desc->kind == ole::MemberKind::Method;
-            member.params = desc->params.size();
+            for (const ole::ParamDesc& param : desc->params) member.params.push_back(param.type);
         }
     }
     return m_members.emplace(std::string(name), member).first->second;
 }
 
-Value HostedControl::Dispatch(std::string_view name, WORD flags, std::vector<Value> args) {
+Value HostedControl::Dispatch(std::string_view name, WORD flags, std::vector<Value>& args) {
     const Member& member = Find(name);
     std::vector<ole::ComVariant> variants;
     variants.reserve(args.size());
-    for (const Value& arg : args) variants.push_back(ToVariant(arg));
+    // The storage of by-reference arguments, each pointed at by its argument.
+    std::vector<std::pair<std::size_t, ole::ComVariant>> slots;
+    slots.reserve(args.size());
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const VARTYPE declared = k < member.params.size() ? member.params[k] : VARTYPE{VT_VARIANT};
+        if (!(declared & VT_BYREF)) {
+            variants.push_back(ToVariant(args[k]));
+            continue;
+        }
+        const auto type = static_cast<VARTYPE>(declared & ~VT_BYREF);
+        ole::ComVariant slot;
+        if (type == (VT_ARRAY | VT_UI1)) {
+            const Bytes* bytes = std::get_if<Bytes>(&args[k]);
+            if (!bytes && !std::holds_alternative<std::monostate>(args[k]))
+                throw Error(std::string(name) + ": type mismatch in argument " + std::to_string(k + 1));
+            slot = ByteArray(bytes ? *bytes : Bytes());
+        } else if (type == VT_VARIANT) {
+            slot = ToVariant(args[k]);
+        } else {
+            const ole::ComVariant given = ToVariant(args[k]);
+            if (FAILED(VariantChangeType(&slot.get(), &given.get(), 0, type)))
+                throw Error(std::string(name) + ": type mismatch in argument " + std::to_string(k + 1));
+        }
+        slots.emplace_back(k, std::move(slot));
+        VARIANT ref;
+        VariantInit(&ref);
+        ref.vt = declared;
+        // A variant reference points at the slot itself, others at its value.
+        ole::ComVariant& held = slots.back().second;
+        ref.byref = type == VT_VARIANT ? &held.get() : ole::ValueAddress(held.get());
+        variants.push_back(ole::ComVariant::Attach(ref));
+    }
     ole::ComDispParams params = flags == DISPATCH_PROPERTYPUT
                                     ? ole::ComDispParams::ForPut(std::move(variants[0]))
                                     : ole::ComDispParams(std::move(variants));
@@ -224,21 +255,30 @@ Value HostedControl::Dispatch(std::string_view name, WORD flags, std::vector<Val
     if (FAILED(hr))
         throw Error(
             std::string(name) + ": " +
-            CallError(hr, member.params, member.described, params.get()->cArgs, argError, *exception));
+            CallError(hr, member.params.size(), member.described, params.get()->cArgs, argError, *exception));
+    for (auto& [k, slot] : slots) {
+        std::optional<Value> back = FromVariant(slot.get());
+        if (!back)
+            throw Error(std::string(name) + ": argument " + std::to_string(k + 1) +
+                        " came back of no type a value stands for");
+        args[k] = std::move(*back);
+    }
     std::optional<Value> value = FromVariant(owned.get());
     if (!value) throw Error(std::string(name) + ": the result is of no type a value stands for");
     return std::move(*value);
 }
 
 Value HostedControl::Get(std::string_view property) {
-    return Within([&] { return Dispatch(property, DISPATCH_PROPERTYGET, {}); });
+    std::vector<Value> none;
+    return Within([&] { return Dispatch(property, DISPATCH_PROPERTYGET, none); });
 }
 
 void HostedControl::Put(std::string_view property, const Value& value) {
-    Within([&] { Dispatch(property, DISPATCH_PROPERTYPUT, {value}); });
+    std::vector<Value> args{value};
+    Within([&] { Dispatch(property, DISPATCH_PROPERTYPUT, args); });
 }
 
-Value HostedControl::Invoke(std::string_view method, const std::vector<Value>& args) {
+Value HostedControl::Invoke(std::string_view method, std::vector<Value>& args) {
     return Within([&] { return Dispatch(method, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args); });
 }
 

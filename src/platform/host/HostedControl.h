@@ -49,7 +49,7 @@ public:
 
     Value Get(std::string_view property);
     void Put(std::string_view property, const Value& value);
-    Value Invoke(std::string_view method, const std::vector<Value>& args);
+    Value Invoke(std::string_view method, std::vector<Value>& args);
     void OnValues(std::string_view event, EventHandler handler);
 
     // The window system presented area of the form (its client
@@ -82,11 +82,12 @@ public:
 private:
     struct Member {
         DISPID id = DISPID_UNKNOWN;
-        std::size_t params = 0;  // the parameters its type information declares
+        std::vector<VARTYPE> params;  // the parameters its type information declares
         bool described = false;
     };
     const Member& Find(std::string_view name);
-    Value Dispatch(std::string_view name, WORD flags, std::vector<Value> args);
+    // The call; the values of by-reference parameters come back in args.
+    Value Dispatch(std::string_view name, WORD flags, std::vector<Value>& args);
     void ConnectEvents(std::string_view event);
     void Fired(DISPID id, std::span<const VARIANT> args);
     // Counts the calls of Within under way.

@@ -15,6 +15,7 @@ std::string Describe(const Value& value) {
             return text;
         }
         std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
+        std::string operator()(const Bytes& b) const { return std::to_string(b.size()) + " bytes"; }
     };
     return std::visit(Visitor{}, value);
 }
