@@ -71,6 +71,18 @@ TEST(Events, AHandlersExceptionComesOutOfTheCallThatFired) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST(Events, AHandlersFailedCallComesOutAsItIs) {
+    HostedChart c;
+    c.chart.On<std::int32_t>("DeletePlage", [&](std::int32_t) { c.chart.Call("AddItem", 1); });
+    try {
+        DeleteBar502(c);
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const Error& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("AddItem: wrong number of parameters", 0), 0u)
+            << error.what();
+    }
+}
+
 TEST(Events, ArgumentsThatAreNotTheTypesNamedThrow) {
     HostedChart c;
     c.chart.On<std::string>("DeletePlage", [](std::string) { ADD_FAILURE() << "not called"; });

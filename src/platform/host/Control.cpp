@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "Host.h"
+#include "platform/host/HostWindows.h"
 #include "platform/host/HostedControl.h"
 
 namespace duvo::host {
@@ -32,8 +33,10 @@ window::InputEvent::Button Of(Button button) {
 
 using Kind = window::InputEvent::Kind;
 
-Control::Control(Host& host, std::string_view progID, int width, int height)
-    : m_control(std::make_unique<HostedControl>(*host.m_windows, progID, width, height)) {}
+Control::Control(Host& host, std::string_view progID, int width, int height) {
+    host.m_windows->CheckThread();
+    m_control = std::make_unique<HostedControl>(*host.m_windows, progID, width, height);
+}
 
 Control::~Control() = default;
 

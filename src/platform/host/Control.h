@@ -16,9 +16,9 @@
 // Input is queued, and delivered by the Host's Run or by the next call of a
 // control that is not input. Every other call runs what it causes before it
 // returns: the input's messages, the events and their handlers, the
-// control's paints. Nothing is drawn into
-// the host's memory but by Paint; OnInvalidate tells where the control
-// changed since, so that the host knows what to paint again and show.
+// control's paints. Nothing is drawn into the host's memory but by Paint;
+// OnInvalidate tells where the control changed since, so that the host knows
+// what to paint again and show.
 //
 // Events. A handler is a std::function called while the control fires the
 // event, with its arguments (typed, as On<Args...> names them, or as
@@ -133,18 +133,20 @@ public:
                      if (args.size() != sizeof...(Args))
                          throw Error(name + ": " + std::to_string(args.size()) + " arguments, not " +
                                      std::to_string(sizeof...(Args)));
-                     try {
-                         Apply<Args...>(handler, args, std::index_sequence_for<Args...>{});
-                     } catch (const Error& error) {
-                         throw Error(name + ": " + error.what());
-                     }
+                     std::apply(handler, Convert<Args...>(name, args, std::index_sequence_for<Args...>{}));
                  });
     }
 
 private:
-    template <class... Args, class F, std::size_t... I>
-    static void Apply(F& handler, const std::vector<Value>& args, std::index_sequence<I...>) {
-        handler(As<std::decay_t<Args>>(args[I])...);
+    // The arguments read as Args; an Error names the event.
+    template <class... Args, std::size_t... I>
+    static std::tuple<std::decay_t<Args>...> Convert(const std::string& event, const std::vector<Value>& args,
+                                                     std::index_sequence<I...>) {
+        try {
+            return {As<std::decay_t<Args>>(args[I])...};
+        } catch (const Error& error) {
+            throw Error(event + ": " + error.what());
+        }
     }
 
     std::unique_ptr<HostedControl> m_control;

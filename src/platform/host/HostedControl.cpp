@@ -71,32 +71,21 @@ std::string CallError(HRESULT hr, std::size_t declared, bool described, UINT cou
 
 HostedControl::HostedControl(HostWindows& windows, std::string_view progID, int width, int height)
     : m_windows(windows), m_form(windows.System(), CheckedSide(width), CheckedSide(height)) {
-    m_windows.CheckThread();
-    m_windows.Add(m_form.GetSafeHwnd(), this);
     kernel::SetLastError(ERROR_SUCCESS, "");
     const std::string name(progID);
     CLSID clsid;
     HRESULT hr = CLSIDFromProgID(ole::Utf8ToUtf16(name).c_str(), &clsid);
-    if (hr == CO_E_CLASSSTRING) {
-        m_windows.Remove(m_form.GetSafeHwnd());
-        throw Error(name + " is not registered");
-    }
+    if (hr == CO_E_CLASSSTRING) throw Error(name + " is not registered");
     auto site = std::make_unique<COleControlSite>(m_form, CRect(0, 0, width, height));
     if (SUCCEEDED(hr)) hr = site->CreateControl(clsid);
-    if (FAILED(hr)) {
-        m_windows.Remove(m_form.GetSafeHwnd());
-        throw Error("cannot create " + name + ": " + Words(hr));
-    }
+    if (FAILED(hr)) throw Error("cannot create " + name + ": " + Words(hr));
     m_control = ole::ComPtr<IUnknown>(site->GetControlUnknown()).As<IDispatch>();
+    if (!m_control) throw Error(name + " is no automation object");
     m_site = std::move(site);
-    if (!m_control) {
-        m_site.reset();
-        m_windows.Remove(m_form.GetSafeHwnd());
-        throw Error(name + " is no automation object");
-    }
     m_site->DoVerb(OLEIVERB_UIACTIVATE);
     m_windows.Run();
-    m_changed.clear();
+    // What the host is told from now on.
+    m_windows.Add(m_form.GetSafeHwnd(), this);
 }
 
 HostedControl::~HostedControl() {
