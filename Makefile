@@ -10,7 +10,7 @@ FUZZ_JOBS ?= $(shell nproc)
 # cmake runs make below this one; keep it from announcing every directory.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build test check-format format lint run view bench fuzz clean
+.PHONY: all deps configure build test check-format format lint run view bench fuzz package clean
 
 all: build
 
@@ -58,6 +58,14 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Fuzz >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target duvo_fuzz
 	@bash scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# The Debian package: a Release tree of its own configured for /usr, without
+# the tests, packed by CPack (cmake/Package.cmake) into build/package/.
+package: deps
+	@cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build build/package -j $(JOBS)
+	@cd build/package && cpack -G DEB >/dev/null
+	@ls build/package/*.deb
 
 clean:
 	@rm -rf build

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config clang-format
+  dpkg-dev  # make package: dpkg-shlibdeps finds the package's dependencies
   clang libclang-rt-dev  # the fuzzer runtime Debian pairs with its clang (libclang-rt-14-dev on Debian 12)
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core

@@ -25,7 +25,7 @@ constexpr char kModuleName[] = "libduvo.so";
 std::string FindModule(const std::string& buildModule) {
     std::error_code ignored;
     const fs::path here = fs::canonical("/proc/self/exe", ignored).parent_path();
-    const std::vector<fs::path> places = {here / kModuleName, here / ".." / "lib" / "duvo" / kModuleName,
+    const std::vector<fs::path> places = {here / kModuleName, here / DUVO_INSTALLED_MODULE_DIR / kModuleName,
                                           fs::path(buildModule)};
     for (const fs::path& place : places) {
         if (fs::is_regular_file(place, ignored)) return fs::canonical(place, ignored).string();

@@ -1,10 +1,11 @@
 // When the control is not registered, a container still runs: it looks for
-// the control's module, in the program's own folder, then in
-// $ORIGIN/../lib/duvo (an installed program), then where the build that made
-// the program put the module (DUVO_BUILD_MODULE, defined by the program's
-// build), registers it into a registry of its own for this run only (a
-// temporary file, removed at the end), and says so in one line on standard
-// error, unless DUVO_RUN_QUIET is set and not empty.
+// the control's module in the program's own folder, then in the installed
+// module folder beside it (the configured library folder's duvo/, reached
+// from the tools' folder), then where the build that made the program put
+// the module (DUVO_BUILD_MODULE, defined by the program's build), registers
+// it into a registry of its own for this run only (a temporary file,
+// removed at the end), and says so in one line on standard error, unless
+// DUVO_RUN_QUIET is set and not empty.
 #pragma once
 
 #include <memory>

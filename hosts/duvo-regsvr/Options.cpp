@@ -7,6 +7,7 @@ namespace duvo::regsvr {
 std::string Usage() {
     return "Usage: duvo-regsvr [-u] [-s] [--system] MODULE\n"
            "       duvo-regsvr --info MODULE\n"
+           "       duvo-regsvr --version\n"
            "\n"
            "Registers the control module MODULE (libduvo.so) in the registry by calling\n"
            "its DllRegisterServer, or unregisters it with -u (DllUnregisterServer), and\n"
@@ -21,6 +22,7 @@ std::string Usage() {
            "              instead of the user's (DUVO_REGISTRY, when set, still names\n"
            "              the one file used)\n"
            "  --info      print the module's version block and exit\n"
+           "  --version   print the version and exit\n"
            "  --help      print this text and exit\n"
            "\n"
            "The registry is the file DUVO_REGISTRY names, or else the user's\n"
@@ -51,12 +53,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
             o.info = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else {
             *error = "unknown option " + arg;
             return std::nullopt;
         }
     }
-    if (o.help) return o;
+    if (o.help || o.version) return o;
     if (k == argv.size()) {
         *error = "no module given";
         return std::nullopt;

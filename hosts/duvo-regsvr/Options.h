@@ -1,6 +1,7 @@
 // The command line of duvo-regsvr:
 //   duvo-regsvr [-u] [-s] [--system] MODULE
 //   duvo-regsvr --info MODULE
+//   duvo-regsvr --version
 // Options come before the module; "--" ends them.
 #pragma once
 
@@ -16,6 +17,7 @@ struct Options {
     bool system = false;      // --system: the system's registry file
     bool info = false;        // --info: the module's version block
     bool help = false;
+    bool version = false;  // --version: the tool's version
     std::string module;
 };
 

@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
         std::fputs(Usage().c_str(), stdout);
         return kSucceeded;
     }
+    if (options->version) {
+        std::fputs("duvo-regsvr " DUVO_VERSION "\n", stdout);
+        return kSucceeded;
+    }
     if (options->info) return PrintVersion(options->module, stdout, stderr);
     const duvo::kernel::RegistryFiles chosen = duvo::kernel::DefaultRegistryFiles();
     if (options->system && chosen.makeFolder) {

@@ -22,6 +22,7 @@ const char* const kUsage =
     "                 form:ondialog handler answers first\n"
     "  --events       print every event the control fires, one line each\n"
     "  --typelib      print the control's type information and exit\n"
+    "  --version      print the version and exit\n"
     "  --help         print this text and exit\n"
     "\n"
     "Exit status: 0 when the script ends normally; 1 on a script error or a\n"
@@ -61,6 +62,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--events") {
             o.events = true;
         } else if (arg == "--typelib") {
@@ -94,7 +97,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
         o.script = argv[k];
         o.args.assign(argv.begin() + static_cast<std::ptrdiff_t>(k) + 1, argv.end());
     }
-    if (o.script.empty() && !o.help && !o.typelib) {
+    if (o.script.empty() && !o.help && !o.version && !o.typelib) {
         *error = "no script given";
         return std::nullopt;
     }

@@ -22,6 +22,7 @@ struct Options {
     bool events = false;
     bool typelib = false;
     bool help = false;
+    bool version = false;  // --version: the tool's version
     std::string script;
     std::vector<std::string> args;
 };

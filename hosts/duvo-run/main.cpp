@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
         std::fputs(duvo::run::kUsage, stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs("duvo-run " DUVO_VERSION "\n", stdout);
+        return 0;
+    }
     std::unique_ptr<duvo::container::PrivateRegistry> registry;
     if (!duvo::container::RegisterForThisRun("duvo-run", DUVO_BUILD_MODULE, &registry, &error)) {
         std::fprintf(stderr, "duvo-run: %s\n", error.c_str());

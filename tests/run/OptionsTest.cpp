@@ -47,8 +47,29 @@ TEST(DuvoRunOptions, HelpPrintsTheUsage) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Usage: duvo-run [options] SCRIPT.lua [args...]\n", 0), 0u);
     for (const char* option : {"--size WxH", "--png FILE", "--trace FILE", "--pdf FILE", "--print-to D",
-                               "--events", "--typelib", "--help"}) {
+                               "--events", "--typelib", "--version", "--help"}) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
+    }
+}
+
+// Every tool tells its version, whatever follows on its command line.
+TEST(DuvoRunOptions, EveryToolPrintsItsVersion) {
+    struct Row {
+        const char* tool;
+        Result (*run)(const std::vector<std::string>&);
+        std::vector<std::string> args;
+    };
+    const Row rows[] = {
+        {"duvo-run", &RunDuvo, {"--version"}},
+        {"duvo-run", &RunDuvo, {"--version", "script-never-read.lua"}},
+        {"duvo-regsvr", &RunRegsvr, {"--version"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tool);
+        const Result r = row.run(row.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, std::string(row.tool) + " " DUVO_VERSION "\n");
+        EXPECT_EQ(r.err, "");
     }
 }
 

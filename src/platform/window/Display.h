@@ -8,8 +8,8 @@
 //   (HeadlessDisplay)  the script         actions                   the form's raster
 //   a screen's (SDL)   real               the user's, waited for    one window per form, the
 //                                                                   pointer's shape
-//   a host's           real               forwarded by the host     handed to the host, whose own
-//                                         application               loop calls the window system
+//   a host's           the host's, set    forwarded by the host     handed to the host, whose own
+//   (HostDisplay)      with its input     application               loop calls the window system
 //
 // Timers run on the display's clock: the window system keeps them
 // (WindowSystem::SetTimer) and fires each once the clock reaches its time. A
