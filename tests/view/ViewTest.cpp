@@ -251,6 +251,29 @@ TEST_F(ViewOnScreen, ARealDragOfTheRightHandleStretchesABar) {
     EXPECT_EQ(Events(), twin.events);
 }
 
+// duvo-view on the planning with the creation of bar 900 armed by its host.
+class ViewCreating : public ViewOnScreen {
+protected:
+    void SetUp() override { Start({"create"}); }
+};
+
+TEST_F(ViewCreating, ARealPressAndDragOnAnEmptyCellMakesTheArmedBarAsHeadless) {
+    // 3 May of item 20 pressed, the same gesture stretched to 5 May, then a
+    // move away that ends the mode.
+    const int from = DayX(8) + 5, to = DayX(10) + 5, y = RowY(2);
+    Xdotool({"mousemove", X(from), X(y), "mousedown", "1", "mousemove", X(from + 1), X(y), "mousemove", X(to),
+             X(y), "mouseup", "1", "mousemove", X(DayX(12)), X(RowY(7))});
+    const Headless twin = RunHeadless(
+        "create", "ctl:CreatePlage(900, \"Nouvelle\", \"\", rgb(150, 60, 150), 0, 20) form:press(" + X(from) +
+                      ", " + X(y) + ") form:move(" + X(from + 1) + ", " + X(y) + ") form:move(" + X(to) +
+                      ", " + X(y) + ") form:release(" + X(to) + ", " + X(y) + ") form:move(" + X(DayX(12)) +
+                      ", " + X(RowY(7)) + ")");
+    ASSERT_FALSE(twin.events.empty());
+    EXPECT_EQ(Line(twin.events.back().substr(0, twin.events.back().find('('))), twin.events.back());
+    EXPECT_EQ(Events(), twin.events) << "what the creation fired, as headless";
+    EXPECT_EQ(WaitForPicture(twin.picture), "") << "the new bar shows from 3 to 5 May, as headless";
+}
+
 TEST_F(ViewOnScreen, TheDeleteKeyAsksToDeleteTheSelectedBar) {
     Xdotool({"mousemove", X(kLivraisonX), X(kLivraisonY), "click", "1", "key", "Delete"});
     EXPECT_EQ(Line("DeletePlage"), "DeletePlage(502)");

@@ -22,3 +22,9 @@ end
 ctl:AddPlage(1, 501, "Escalier", "Commande 1047", rgb(196, 98, 16), 0, 20, "20050427", "20050430")
 ctl:AddPlage(2, 502, "Livraison", "Quai 2", rgb(34, 120, 60), 0, 50, "20050503", "20050504")
 ctl:AddPlage(3, 503, "Contr\u{F4}le", "", rgb(90, 90, 90), 0, 10, "20050429", "20050429")
+
+-- With the argument "create", the host arms the creation of bar 900 on item
+-- 20: the user's next press on an empty cell makes it.
+if arg[1] == "create" then
+    ctl:CreatePlage(900, "Nouvelle", "", rgb(150, 60, 150), 0, 20)
+end
