@@ -9,7 +9,7 @@
 // of the pointer or the end of a program.
 #include <gtest/gtest.h>
 
-#include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -20,15 +20,12 @@
 #include "platform/window/HeadlessDisplay.h"
 #include "platform/window/InputInjector.h"
 #include "resources/Cursors.h"
-#include "screen/Process.h"
-#include "screen/XScreen.h"
-#include "screen/Xvfb.h"
+#include "screen/ScreenSession.h"
 #include "sdl/Chart.h"
 
 using namespace duvo::test;
 using duvo::gdi::Surface;
 using Button = duvo::window::InputEvent::Button;
-using Lines = std::vector<std::string>;
 
 namespace {
 
@@ -102,65 +99,13 @@ bool ShowsCursor(const XScreen::PointerImage& image, const duvo::window::Cursor&
     return true;
 }
 
-class ChartOnScreen : public ::testing::Test {
+class ChartOnScreen : public ScreenSession {
 protected:
     void SetUp() override {
-        std::string reason;
-        m_server = Xvfb::Start(&reason);
-        if (!m_server) GTEST_SKIP() << "no X server for the screen tests: " << reason;
-        m_screen = std::make_unique<XScreen>(m_server->Display());
-        ASSERT_FALSE(m_screen->Failed()) << "no connection to " << m_server->Display();
-        // The pointer far from the window, where it shows no tip.
-        Xdotool({"mousemove", "1000", "700"});
-
-        Process::Options options;
-        options.env =
-            Environment({"DISPLAY=" + m_server->Display(), "SDL_VIDEODRIVER=x11"}, {"WAYLAND_DISPLAY"});
-        options.errPath = OutputPath("chart-window-" + std::to_string(::getpid()) + ".err");
-        std::string error;
-        m_app = Process::Start({CHART_WINDOW}, options, &error);
-        ASSERT_TRUE(m_app) << error;
-        const std::string ready = Line("ready ");
-        ASSERT_FALSE(ready.empty());
-        m_window = std::stoull(ready.substr(6));
-        ASSERT_EQ(ready.substr(ready.rfind(' ') + 1), "600x400");
-    }
-
-    void TearDown() override {
-        if (m_app) {
-            EXPECT_EQ(m_app->Stop(SIGTERM, Deadline()), 0) << "chart-window did not end cleanly:\n"
-                                                           << m_app->Errors();
-        }
-        m_app.reset();
-        m_screen.reset();
-        m_server.reset();
-    }
-
-    // Runs xdotool with args on the test's server.
-    void Xdotool(const std::vector<std::string>& args) {
-        std::vector<std::string> argv{"xdotool"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        Process::Options options;
-        options.env = Environment({"DISPLAY=" + m_server->Display()});
-        std::string error;
-        std::unique_ptr<Process> tool = Process::Start(argv, options, &error);
-        ASSERT_TRUE(tool) << error;
-        ASSERT_EQ(tool->Wait(Deadline()), 0) << "xdotool failed";
-    }
-
-    // The next line of the program that starts with prefix (every line
-    // before it kept in m_lines); empty, with a failure, when the program
-    // ended or the deadline passed first.
-    std::string Line(const std::string& prefix) {
-        const Clock::time_point deadline = Deadline();
-        while (std::optional<std::string> line = m_app->ReadLine(deadline)) {
-            m_lines.push_back(*line);
-            if (line->rfind(prefix, 0) == 0) return *line;
-        }
-        ADD_FAILURE() << "no line \"" << prefix << "...\" from chart-window; it said:\n"
-                      << Joined(m_lines) << "\nand on its standard error:\n"
-                      << m_app->Errors();
-        return {};
+        StartScreen();
+        if (IsSkipped() || HasFatalFailure()) return;
+        StartProgram("chart-window", {CHART_WINDOW}, {}, {},
+                     OutputPath("chart-window-" + std::to_string(::getpid()) + ".err"), "600x400");
     }
 
     // The lines of events read so far.
@@ -173,19 +118,6 @@ protected:
         return events;
     }
 
-    static std::string Joined(const Lines& lines) {
-        std::string text;
-        for (const std::string& line : lines) text += "  " + line + "\n";
-        return text;
-    }
-
-    static std::string X(int v) { return std::to_string(v); }
-
-    std::unique_ptr<Xvfb> m_server;
-    std::unique_ptr<XScreen> m_screen;
-    std::unique_ptr<Process> m_app;
-    std::uint64_t m_window = 0;
-    Lines m_lines;
     HeadlessTwin m_twin;
 };
 

@@ -4,13 +4,11 @@
 // script, and the gestures fire what the same gestures scripted in duvo-run
 // fire. Dialogs show as windows of their own and are answered there.
 //
-// Every test starts its server and duvo-view, waits for the ready line and,
-// at its end, stops duvo-view (which must end cleanly) and the server. Every
-// wait is for a line of a program, the end of a program, or the window
-// showing a picture.
+// Every test starts its server and duvo-view and waits for the ready line
+// (screen/ScreenSession.h); every wait is for a line of a program, the end of
+// a program, or the window showing a picture.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -18,13 +16,10 @@
 #include <sstream>
 
 #include "platform/gdi/Png.h"
-#include "screen/Process.h"
-#include "screen/XScreen.h"
-#include "screen/Xvfb.h"
+#include "screen/ScreenSession.h"
 
 using namespace duvo::test;
 using duvo::gdi::Surface;
-using Lines = std::vector<std::string>;
 
 namespace {
 
@@ -100,78 +95,19 @@ std::string Difference(const Surface& screen, const Surface& headless) {
     return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
 }
 
-std::string Joined(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += "  " + line + "\n";
-    return text;
-}
-
-std::string X(int v) { return std::to_string(v); }
-
-class ViewOnScreen : public ::testing::Test {
+class ViewOnScreen : public ScreenSession {
 protected:
     void SetUp() override { Start({}); }
 
     // duvo-view on the planning with these arguments of the script.
     void Start(const std::vector<std::string>& scriptArgs) {
-        std::string reason;
-        m_server = Xvfb::Start(&reason);
-        if (!m_server) GTEST_SKIP() << "no X server for the screen tests: " << reason;
-        m_screen = std::make_unique<XScreen>(m_server->Display());
-        ASSERT_FALSE(m_screen->Failed()) << "no connection to " << m_server->Display();
-        // The pointer far from the window, where it shows no tip.
-        Xdotool({"mousemove", "1000", "700"});
-
-        Process::Options options;
-        // No print queue: the print dialog offers the PDF file alone.
-        options.env = Environment({"DISPLAY=" + m_server->Display(), "SDL_VIDEODRIVER=x11",
-                                   "DUVO_RUN_QUIET=1", "CUPS_SERVER=" + OutputPath("no-cups")},
-                                  {"WAYLAND_DISPLAY"});
-        options.errPath = OutputPath("view.err");
+        StartScreen();
+        if (IsSkipped() || HasFatalFailure()) return;
         std::vector<std::string> argv{DUVO_VIEW, "--events", "--size", "600x400", PLANNING};
         argv.insert(argv.end(), scriptArgs.begin(), scriptArgs.end());
-        std::string error;
-        m_app = Process::Start(argv, options, &error);
-        ASSERT_TRUE(m_app) << error;
-        const std::string ready = Line("ready ");
-        ASSERT_FALSE(ready.empty());
-        m_window = std::stoull(ready.substr(6));
-        ASSERT_EQ(ready.substr(ready.rfind(' ') + 1), "600x400");
-    }
-
-    void TearDown() override {
-        if (m_app) {
-            EXPECT_EQ(m_app->Stop(SIGTERM, Deadline()), 0) << "duvo-view did not end cleanly:\n"
-                                                           << m_app->Errors();
-        }
-        m_app.reset();
-        m_screen.reset();
-        m_server.reset();
-    }
-
-    void Xdotool(const std::vector<std::string>& args) {
-        std::vector<std::string> argv{"xdotool"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        Process::Options options;
-        options.env = Environment({"DISPLAY=" + m_server->Display()});
-        std::string error;
-        std::unique_ptr<Process> tool = Process::Start(argv, options, &error);
-        ASSERT_TRUE(tool) << error;
-        ASSERT_EQ(tool->Wait(Deadline()), 0) << "xdotool failed";
-    }
-
-    // The next line of duvo-view that starts with prefix (every line before
-    // it kept); empty, with a failure, when it ended or the deadline passed.
-    std::string Line(const std::string& prefix) {
-        const Clock::time_point deadline = Deadline();
-        while (std::optional<std::string> line = m_app->ReadLine(deadline)) {
-            m_lines.push_back(*line);
-            if (line->rfind(prefix, 0) == 0) return *line;
-        }
-        ADD_FAILURE() << "no line \"" << prefix << "...\" from duvo-view; it said:\n"
-                      << Joined(m_lines) << "and on its standard error:\n"
-                      << m_app->Errors();
-        return {};
+        // No print queue: the print dialog offers the PDF file alone.
+        StartProgram("duvo-view", argv, {"DUVO_RUN_QUIET=1", "CUPS_SERVER=" + OutputPath("no-cups")}, {},
+                     OutputPath("view.err"), "600x400");
     }
 
     // The event lines read so far.
@@ -196,12 +132,6 @@ protected:
     static std::uint64_t DialogWindow(const std::string& line) {
         return line.size() > 7 ? std::stoull(line.substr(7)) : 0;
     }
-
-    std::unique_ptr<Xvfb> m_server;
-    std::unique_ptr<XScreen> m_screen;
-    std::unique_ptr<Process> m_app;
-    std::uint64_t m_window = 0;
-    Lines m_lines;
 };
 
 }  // namespace
