@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Protected.h"
 #include "RaiseError.h"
 #include "lauxlib.h"
+#include "platform/ole/CallFailure.h"
 #include "platform/ole/ComDispParams.h"
 #include "platform/ole/ComExcepInfo.h"
 #include "platform/ole/SafeArray.h"
@@ -41,35 +43,6 @@ std::string MemberName(lua_State* L, int index) {
     return {name, length};
 }
 
-// The text of a failed call, without the member's name.
-std::string ErrorText(HRESULT hr, const MemberInfo& member, UINT argCount, UINT argError,
-                      const EXCEPINFO& exception) {
-    const auto argument = [&](const char* what) {
-        if (argError >= argCount) return std::string(what);
-        return std::string(what) + " in argument " + std::to_string(argCount - argError);
-    };
-    switch (hr) {
-        case DISP_E_BADPARAMCOUNT:
-            if (member.described && member.kind == MemberInfo::Kind::Method) {
-                return "wrong number of parameters (expected " + std::to_string(member.params.size()) +
-                       ", got " + std::to_string(argCount) + ")";
-            }
-            return "wrong number of parameters (got " + std::to_string(argCount) + ")";
-        case DISP_E_TYPEMISMATCH:
-            return argument("type mismatch");
-        case DISP_E_OVERFLOW:
-            return argument("overflow");
-        case DISP_E_PARAMNOTFOUND:
-            return argument("parameter not found");
-        case DISP_E_EXCEPTION:
-            if (SysStringLen(exception.bstrDescription) > 0)
-                return ole::BstrToUtf8(exception.bstrDescription);
-            return ole::DescribeHResult(exception.scode ? exception.scode : hr);
-        default:
-            return ole::DescribeHResult(hr);
-    }
-}
-
 // What an Invoke gave back.
 struct Outcome {
     HRESULT hr = S_OK;
@@ -98,7 +71,11 @@ void Call(lua_State* L, AutomationObject& self, const MemberInfo& member, WORD f
 void Check(lua_State* L, const std::string& name, const MemberInfo& member, ole::ComDispParams& params,
            const Outcome& out) {
     if (SUCCEEDED(out.hr)) return;
-    const std::string text = ErrorText(out.hr, member, params.get()->cArgs, out.argError, *out.exception);
+    const std::string text = ole::DescribeCallFailure(
+        out.hr,
+        member.described && member.kind == MemberInfo::Kind::Method ? std::optional(member.params.size())
+                                                                    : std::nullopt,
+        params.get()->cArgs, out.argError, *out.exception);
     RaiseError(L, "%s: %s", name.c_str(), text.c_str());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/host/HostedControl.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Recorder.h"
@@ -8,6 +9,7 @@
 #include "platform/host/HostWindows.h"
 #include "platform/host/ValueVariant.h"
 #include "platform/kernel/LastError.h"
+#include "platform/ole/CallFailure.h"
 #include "platform/ole/ComBstr.h"
 #include "platform/ole/ComCreation.h"
 #include "platform/ole/ComDispParams.h"
@@ -37,34 +39,6 @@ std::string Words(HRESULT hr) {
     std::string words = ole::DescribeHResult(hr);
     if (!kernel::GetLastErrorText().empty()) words += ": " + kernel::GetLastErrorText();
     return words;
-}
-
-// The text of a failed call, without the member's name.
-std::string CallError(HRESULT hr, std::size_t declared, bool described, UINT count, UINT argError,
-                      const EXCEPINFO& exception) {
-    const auto argument = [&](const char* what) {
-        if (argError >= count) return std::string(what);
-        return std::string(what) + " in argument " + std::to_string(count - argError);
-    };
-    switch (hr) {
-        case DISP_E_BADPARAMCOUNT:
-            if (described)
-                return "wrong number of parameters (expected " + std::to_string(declared) + ", got " +
-                       std::to_string(count) + ")";
-            return "wrong number of parameters (got " + std::to_string(count) + ")";
-        case DISP_E_TYPEMISMATCH:
-            return argument("type mismatch");
-        case DISP_E_OVERFLOW:
-            return argument("overflow");
-        case DISP_E_PARAMNOTFOUND:
-            return argument("parameter not found");
-        case DISP_E_EXCEPTION:
-            if (SysStringLen(exception.bstrDescription) > 0)
-                return ole::BstrToUtf8(exception.bstrDescription);
-            return ole::DescribeHResult(exception.scode ? exception.scode : hr);
-        default:
-            return ole::DescribeHResult(hr);
-    }
 }
 
 }  // namespace
@@ -242,9 +216,10 @@ Value HostedControl::Dispatch(std::string_view name, WORD flags, std::vector<Val
         keep->Invoke(member.id, IID_NULL, 0, flags, params.get(), &result, exception.get(), &argError);
     const ole::ComVariant owned = ole::ComVariant::Attach(result);
     if (FAILED(hr))
-        throw Error(
-            std::string(name) + ": " +
-            CallError(hr, member.params.size(), member.described, params.get()->cArgs, argError, *exception));
+        throw Error(std::string(name) + ": " +
+                    ole::DescribeCallFailure(
+                        hr, member.described ? std::optional(member.params.size()) : std::nullopt,
+                        params.get()->cArgs, argError, *exception));
     for (auto& [k, slot] : slots) {
         std::optional<Value> back = FromVariant(slot.get());
         if (!back)
