@@ -64,6 +64,8 @@ int CBitmap::GetBitmap(BITMAP* pBitMap) const {
     pBitMap->bmWidthBytes = s->stride() * 4;
     pBitMap->bmPlanes = 1;
     pBitMap->bmBitsPixel = 32;
+    // The caller keeps a pointer to the pixels: they are written from now on.
+    s->ExposePixels();
     pBitMap->bmBits = s->empty() ? nullptr : s->row(0);
     return sizeof(BITMAP);
 }

@@ -167,7 +167,8 @@ PixelBlock DeviceContext::CopyPixels(const Box& device) const {
     const Surface* s = surface();
     const Box box = device.Intersect(m_clip);
     if (!s || box.empty()) return {};
-    auto copy = std::make_shared<Surface>(static_cast<int>(box.width()), static_cast<int>(box.height()));
+    auto copy = std::make_shared<Surface>(
+        Surface::Unwritten(static_cast<int>(box.width()), static_cast<int>(box.height())));
     for (std::int64_t y = box.top; y < box.bottom; ++y) {
         const Pixel* from = s->row(static_cast<int>(y + m_origin.y)) + (box.left + m_origin.x);
         std::copy_n(from, box.width(), copy->row(static_cast<int>(y - box.top)));
