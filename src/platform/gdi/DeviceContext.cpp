@@ -164,9 +164,14 @@ std::shared_ptr<const Surface> DeviceContext::sharedSurface() const {
 }
 
 PixelBlock DeviceContext::CopyPixels(const Box& device) const {
-    const Surface* s = surface();
+    Surface* s = surface();
     const Box box = device.Intersect(m_clip);
     if (!s || box.empty()) return {};
+    // The whole surface: a snapshot, which a surface freed right after
+    // gives its pixels to without a copy.
+    if (const Box on = box.Offset(m_origin.x, m_origin.y);
+        on.left == 0 && on.top == 0 && on.right == s->width() && on.bottom == s->height())
+        return {Surface::SnapshotOf(*s), box};
     auto copy = std::make_shared<Surface>(
         Surface::Unwritten(static_cast<int>(box.width()), static_cast<int>(box.height())));
     for (std::int64_t y = box.top; y < box.bottom; ++y) {

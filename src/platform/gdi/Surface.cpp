@@ -83,11 +83,13 @@ Surface::Surface(int width, int height, COLORREF fill) {
     m_stride = width;
     m_deferred = true;
     m_deferredPixel = PixelFromColor(fill);
+    UpdateAttention();
 }
 
 Surface Surface::Unwritten(int width, int height) {
     Surface s(width, height);
     s.m_deferred = false;
+    s.UpdateAttention();
     return s;
 }
 
@@ -108,6 +110,8 @@ Surface& Surface::operator=(const Surface& other) {
     if (other.m_deferred) {
         copy.m_deferredPixel = other.m_deferredPixel;
     } else {
+        copy.m_deferred = false;
+        copy.UpdateAttention();
         for (int y = 0; y < other.m_height; ++y) std::copy_n(other.row(y), other.m_width, copy.row(y));
     }
     TakeFrom(copy);
@@ -121,9 +125,14 @@ Surface& Surface::operator=(Surface&& other) noexcept {
     return *this;
 }
 
-Surface::~Surface() = default;
+Surface::~Surface() {
+    if (m_snapshot) GiveBlockToSnapshot();
+    Unlink();
+}
 
 void Surface::TakeFrom(Surface& other) noexcept {
+    if (m_snapshot) GiveBlockToSnapshot();
+    Unlink();
     m_owned = std::move(other.m_owned);
     m_pixels = std::exchange(other.m_pixels, nullptr);
     m_width = std::exchange(other.m_width, 0);
@@ -132,6 +141,81 @@ void Surface::TakeFrom(Surface& other) noexcept {
     m_exposed = std::exchange(other.m_exposed, false);
     m_deferred = std::exchange(other.m_deferred, false);
     m_deferredPixel = other.m_deferredPixel;
+    // The links go with the pixels.
+    m_snapshot = std::exchange(other.m_snapshot, nullptr);
+    m_source = std::exchange(other.m_source, nullptr);
+    if (m_snapshot) m_snapshot->m_source = this;
+    if (m_source) m_source->m_snapshot = this;
+    other.UpdateAttention();
+    UpdateAttention();
+}
+
+void Surface::Unlink() noexcept {
+    if (m_source) {
+        m_source->m_snapshot = nullptr;
+        m_source->UpdateAttention();
+        m_source = nullptr;
+    }
+    if (m_snapshot) {
+        m_snapshot->m_source = nullptr;
+        m_snapshot->UpdateAttention();
+        m_snapshot = nullptr;
+    }
+    UpdateAttention();
+}
+
+void Surface::GiveBlockToSnapshot() noexcept {
+    Surface& snapshot = *m_snapshot;
+    snapshot.m_owned = std::move(m_owned);
+    snapshot.m_pixels = std::exchange(m_pixels, nullptr);
+    snapshot.m_deferred = std::exchange(m_deferred, false);
+    snapshot.m_deferredPixel = m_deferredPixel;
+    Unlink();
+}
+
+void Surface::CopyFromSource() const {
+    const Surface& source = *m_source;
+    const std::size_t count = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    m_owned = Owned(TakeBlock(count), Release{count});
+    m_pixels = m_owned.get();
+    // A linked source has no deferred fill: a fill of it first copies here.
+    for (int y = 0; y < m_height; ++y)
+        std::copy_n(source.m_pixels + static_cast<std::ptrdiff_t>(y) * source.m_stride, m_width,
+                    m_pixels + static_cast<std::ptrdiff_t>(y) * m_stride);
+    const_cast<Surface*>(this)->Unlink();
+}
+
+void Surface::PrepareRead() const {
+    if (m_source) CopyFromSource();
+    if (m_deferred) WriteDeferred();
+    UpdateAttention();
+}
+
+void Surface::PrepareWrite() {
+    if (m_source) CopyFromSource();
+    if (m_snapshot) m_snapshot->CopyFromSource();
+    if (m_deferred) WriteDeferred();
+    UpdateAttention();
+}
+
+std::shared_ptr<const Surface> Surface::SnapshotOf(Surface& source) {
+    if (!source.m_owned || source.m_exposed || source.m_source) return std::make_shared<Surface>(source);
+    if (source.m_snapshot) source.m_snapshot->CopyFromSource();
+    auto snapshot = std::make_shared<Surface>();
+    snapshot->m_width = source.m_width;
+    snapshot->m_height = source.m_height;
+    snapshot->m_stride = source.m_width;
+    if (source.m_deferred) {
+        // A fill that is not written yet: the snapshot is the same fill.
+        *snapshot = Surface(source.m_width, source.m_height);
+        snapshot->m_deferredPixel = source.m_deferredPixel;
+        return snapshot;
+    }
+    snapshot->m_source = &source;
+    source.m_snapshot = snapshot.get();
+    snapshot->UpdateAttention();
+    source.UpdateAttention();
+    return snapshot;
 }
 
 COLORREF Surface::GetColor(int x, int y) const {
@@ -143,15 +227,17 @@ void Surface::Fill(COLORREF color) { FillWhole(PixelFromColor(color)); }
 
 void Surface::FillWhole(Pixel p) {
     if (m_owned && !m_exposed) {
+        if (m_snapshot) m_snapshot->CopyFromSource();
         m_deferred = true;
         m_deferredPixel = p;
+        UpdateAttention();
         return;
     }
     for (int y = 0; y < m_height; ++y) FillPixels(row(y), static_cast<std::size_t>(m_width), p);
 }
 
 void Surface::ExposePixels() {
-    if (m_deferred) WriteDeferred();
+    if (m_attention) PrepareWrite();
     m_exposed = true;
 }
 

@@ -7,9 +7,13 @@
 // An owned surface filled whole with one pixel (as made, or by FillWhole)
 // writes that pixel into its rows only when a row is first asked for: a band
 // image made, filled in the background colour by its protocol and filled
-// again by its band is written once. Every access to the pixels goes through
-// row(); ExposePixels() ends the deferral for good, for a caller that keeps a
-// pointer to the pixels.
+// again by its band is written once. A snapshot of an owned surface (what a
+// record of a copy from it keeps) takes its pixels only when either of the
+// two is next written or asked for its rows, or the surface goes: a band's
+// image, freed right after the copy it is recorded for, gives its block to
+// its snapshot without a copy. Every access to the pixels goes through
+// row(), the non-const one for writes; ExposePixels() ends the deferrals for
+// good, for a caller that keeps a pointer to the pixels.
 #pragma once
 
 #include <cstddef>
@@ -59,11 +63,11 @@ public:
     bool empty() const { return m_width == 0 || m_height == 0; }
 
     Pixel* row(int y) {
-        if (m_deferred) WriteDeferred();
+        if (m_attention) PrepareWrite();
         return m_pixels + static_cast<std::ptrdiff_t>(y) * m_stride;
     }
     const Pixel* row(int y) const {
-        if (m_deferred) WriteDeferred();
+        if (m_attention) PrepareRead();
         return m_pixels + static_cast<std::ptrdiff_t>(y) * m_stride;
     }
 
@@ -76,6 +80,9 @@ public:
     // Writes what is deferred, and defers nothing from now on.
     void ExposePixels();
 
+    // The pixels of source as they are now, as a surface of their own.
+    static std::shared_ptr<const Surface> SnapshotOf(Surface& source);
+
 private:
     // Owned pixels, freed to a small store that gives them to the next
     // surface of the same size (Surface.cpp).
@@ -85,18 +92,34 @@ private:
     };
     using Owned = std::unique_ptr<Pixel[], Release>;
 
+    void PrepareRead() const;
+    void PrepareWrite();
     void WriteDeferred() const;
+    // A snapshot's pixels copied from its source, the two apart from then on.
+    void CopyFromSource() const;
+    // The source's block given to its snapshot (the source goes, or takes
+    // another block).
+    void GiveBlockToSnapshot() noexcept;
+    void Unlink() noexcept;
+    void UpdateAttention() const { m_attention = m_deferred || m_snapshot || m_source; }
     void TakeFrom(Surface& other) noexcept;
 
-    Owned m_owned{nullptr, Release{0}};
-    Pixel* m_pixels = nullptr;
+    mutable Owned m_owned{nullptr, Release{0}};
+    mutable Pixel* m_pixels = nullptr;
     int m_width = 0;
     int m_height = 0;
     int m_stride = 0;
     bool m_exposed = false;
+    // Something to do before the rows are handed out: a deferred fill or a
+    // snapshot link.
+    mutable bool m_attention = false;
     // The pixel every pixel is, not yet written (owned surfaces only).
     mutable bool m_deferred = false;
-    Pixel m_deferredPixel = 0;
+    mutable Pixel m_deferredPixel = 0;
+    // A source: its snapshot that still waits for its pixels. A snapshot:
+    // the source whose pixels it waits for (it has none of its own yet).
+    mutable Surface* m_snapshot = nullptr;
+    mutable Surface* m_source = nullptr;
 };
 
 }  // namespace duvo::gdi
