@@ -254,7 +254,7 @@ void TracePlages(CDC& dc, const EntreesPlages& entrees, ModelePlages& modele) {
         if (!EstHorsPlage(i, plages, codes, bornes)) modele.tracees.Add(i);
     const int nbTracees = modele.tracees.GetSize();
     for (int k = 0; k < nbTracees; ++k) {
-        AnnonceTracees(plages, modele.tracees, k);
+        AnnonceTracees(plages, modele.tracees, k, kAvanceTrace);
         const int i = modele.tracees.GetAt(k);
         CPlage& b = plages.ElementAt(i);
         // A bar whose IndexItem designates no item (-1, past the items after

@@ -281,20 +281,26 @@ SizedFont& DeviceContext::RealFont() {
     return *m_realFont;
 }
 
+// The realised font depends on the lengths the mapping gives, never on the
+// origins: it is made again only when the mode or an extent changes.
 void DeviceContext::SetMapMode(int mode) {
+    const CSize windowExt = mode == MM_TEXT ? CSize(1, 1) : m_windowExt;
+    const CSize viewportExt = mode == MM_TEXT ? CSize(1, 1) : m_viewportExt;
+    if (mode == m_mapMode && windowExt == m_windowExt && viewportExt == m_viewportExt) return;
     m_mapMode = mode;
-    if (mode == MM_TEXT) m_windowExt = m_viewportExt = CSize(1, 1);
+    m_windowExt = windowExt;
+    m_viewportExt = viewportExt;
     m_realFont = nullptr;
 }
 
 void DeviceContext::SetWindowExt(CSize e) {
-    if (!Anisotropic() || e.cx == 0 || e.cy == 0) return;
+    if (!Anisotropic() || e.cx == 0 || e.cy == 0 || e == m_windowExt) return;
     m_windowExt = e;
     m_realFont = nullptr;
 }
 
 void DeviceContext::SetViewportExt(CSize e) {
-    if (!Anisotropic() || e.cx == 0 || e.cy == 0) return;
+    if (!Anisotropic() || e.cx == 0 || e.cy == 0 || e == m_viewportExt) return;
     m_viewportExt = e;
     m_realFont = nullptr;
 }

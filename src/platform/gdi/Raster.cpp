@@ -15,8 +15,18 @@ namespace {
 using i64 = std::int64_t;
 using i128 = __int128;
 
+// A run of n pixels: a short one (a bar's edge, a narrow column) written
+// here, a longer one by the vector loop.
+void FillRun(Pixel* px, std::size_t n, Pixel p) {
+    if (n < 16) {
+        for (std::size_t i = 0; i < n; ++i) px[i] = p;
+        return;
+    }
+    FillPixels(px, n, p);
+}
+
 void FillSpan(Surface& s, i64 y, i64 x0, i64 x1, Pixel p) {
-    if (x1 > x0) FillPixels(s.row(static_cast<int>(y)) + x0, static_cast<std::size_t>(x1 - x0), p);
+    if (x1 > x0) FillRun(s.row(static_cast<int>(y)) + x0, static_cast<std::size_t>(x1 - x0), p);
 }
 
 // Steps through a pen's pattern from a given step of the line.
@@ -84,7 +94,10 @@ void FillBox(Surface& surface, const Box& clip, const Box& box, Pixel pixel) {
         surface.FillWhole(pixel);
         return;
     }
-    for (i64 y = b.top; y < b.bottom; ++y) FillSpan(surface, y, b.left, b.right, pixel);
+    // The rows follow one another by the stride once the first is reached.
+    Pixel* px = surface.row(static_cast<int>(b.top)) + b.left;
+    const std::size_t n = static_cast<std::size_t>(b.width());
+    for (i64 y = b.top; y < b.bottom; ++y, px += surface.stride()) FillRun(px, n, pixel);
 }
 
 void DrawLine(Surface& surface, const Box& clip, i64 x0, i64 y0, i64 x1, i64 y1, const LinePen& pen) {
