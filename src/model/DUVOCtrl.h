@@ -284,7 +284,7 @@ public:
     IndexParId<CItem, &CItem::IdItem> m_indexItems{m_tabItems};
     // The first listing of a bar in the drawn-bar list: DeletePlage.
     IndexParId<int, std::identity{}> m_indexTracees{m_tabPlagesTracees};
-    // The bars' dates as the bar pass compares them with the displayed range
+    // Which bars lie outside the displayed dates, for the bar pass
     // (model/DatesPlages.h).
     DatesPlages m_datesPlages;
 

@@ -1,19 +1,18 @@
-// The dates of every bar as the bar pass compares them with the displayed
-// range, kept beside m_tabPlages in eight bytes a bar, so that the pass goes
-// over the bars it does not draw without reading their records.
+// Which bars fall outside the displayed dates, as the bar pass decides it,
+// kept beside m_tabPlages in one byte a bar, so that the pass goes over the
+// bars it does not draw without reading their records.
 //
-// A bar's code holds its DateDebut and DateFin, each as 1 when it is empty
-// (a day bar's), the number its first eight bytes write plus two when they
-// are eight decimal digits (the order of the texts is then the order of the
-// codes), or 0, "ask the record", for any other text. A selected bar, which
-// the pass never skips, codes 0 too. The codes follow the bars through the array's change tracking
-// (CArray::FirstChanged, watcher kSuivi): before each pass they are made
-// again from the first bar written on.
+// The bytes are exact for the bounds they were decided with: they are
+// decided again for every bar when the bounds change (another first day or
+// day count), and otherwise for the bars written since the last pass,
+// which the array's change tracking gives (CArray::FirstChanged, watcher
+// kSuivi). The pass writes back rows, trackers and tooltip hints, never a
+// date nor the selection: the bytes stay after it (DatesInchangees).
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "model/Plage.h"
@@ -21,52 +20,37 @@
 
 class DatesPlages {
 public:
-    // The array's change watcher these codes follow (the index of bars by id
+    // The array's change watcher these bytes follow (the index of bars by id
     // follows watcher 0).
     static constexpr int kSuivi = 1;
 
-    // The code of a date's first eight bytes: 1 for none, 2 + the number they
-    // write, or 0.
-    static std::uint32_t CodeDate(std::string_view date) {
-        if (date.empty()) return 1;
-        if (date.size() < 8) return 0;
-        std::uint32_t n = 0;
-        for (int k = 0; k < 8; ++k) {
-            const unsigned chiffre = static_cast<unsigned char>(date[static_cast<size_t>(k)]) - '0';
-            if (chiffre > 9) return 0;
-            n = n * 10 + chiffre;
+    // Brings the bytes up to date with plages: bornes says what the bounds
+    // are (equal texts, equal bounds), and estHors(bar) decides one bar.
+    template <class EstHors>
+    void Synchronise(CArray<CPlage>& plages, const std::string& bornes, EstHors estHors) {
+        const size_t taille = static_cast<size_t>(plages.GetSize());
+        size_t depuis =
+            std::min({static_cast<size_t>(std::max(plages.FirstChanged(kSuivi), 0)), taille, m_hors.size()});
+        if (bornes != m_bornes) {
+            m_bornes = bornes;
+            depuis = 0;
         }
-        return n + 2;
-    }
-
-    // DateDebut in the high half, DateFin in the low half.
-    static std::uint64_t CodePlage(const CPlage& b) {
-        if (b.Selectionnee) return 0;
-        return std::uint64_t{CodeDate(b.DateDebut.bytes())} << 32 | CodeDate(b.DateFin.bytes());
-    }
-
-    // Brings the codes up to date with plages.
-    void Synchronise(CArray<CPlage>& plages) {
-        const int taille = plages.GetSize();
-        const size_t depuis = std::min<size_t>(
-            static_cast<size_t>(std::min(plages.FirstChanged(kSuivi), taille)), m_codes.size());
-        if (m_codes.capacity() < static_cast<size_t>(taille)) {
-            // Grown by an eighth, as the array is.
-            m_codes.reserve(static_cast<size_t>(taille) + static_cast<size_t>(taille) / 8);
-        }
-        m_codes.resize(static_cast<size_t>(taille));
-        for (size_t i = depuis; i < m_codes.size(); ++i)
-            m_codes[i] = CodePlage(plages.GetAt(static_cast<int>(i)));
+        // Exactly the room needed: a byte a bar, whatever the growth.
+        if (m_hors.capacity() < taille) m_hors.reserve(taille);
+        m_hors.resize(taille);
+        for (size_t i = depuis; i < taille; ++i)
+            m_hors[i] = estHors(plages.GetAt(static_cast<int>(i))) ? 1 : 0;
         plages.MarkSeen(kSuivi);
     }
 
-    // What was written to plages since Synchronise left every bar's dates
-    // and selection as they were (the bar pass writes back rows and tooltip
-    // hints only): the codes stay.
+    // See above: what the pass wrote since Synchronise leaves every bar's
+    // dates and selection as they were.
     static void DatesInchangees(CArray<CPlage>& plages) { plages.MarkSeen(kSuivi); }
 
-    const std::uint64_t* data() const { return m_codes.data(); }
+    // Bar i lies outside the bounds of the last Synchronise.
+    bool Hors(int i) const { return m_hors[static_cast<size_t>(i)] != 0; }
 
 private:
-    std::vector<std::uint64_t> m_codes;
+    std::vector<std::uint8_t> m_hors;
+    std::string m_bornes;
 };

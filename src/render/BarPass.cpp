@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/AnnoncePlage.h"
@@ -32,12 +33,8 @@ struct Bornes {
     // the day numbers): no eight-digit date is on or after it, while its text,
     // longer than eight digits, would compare after dates it follows.
     bool apresBorne = false;
-    // The two bounds as DatesPlages codes, when both have one (or the range
-    // is open after): the bars whose dates have codes compare by their codes
-    // alone. codeApres lies beyond every code when the range is open after.
-    bool parCodes = false;
-    std::uint64_t codePremier = 0;
-    std::uint64_t codeApres = 0;
+    // The bounds as a text, equal for equal bounds (DatesPlages).
+    std::string Cle() const { return std::string(premier) + '\n' + (apresBorne ? apres.bytes() : "-"); }
 };
 
 Bornes BornesDe(const EntreesPlages& e) {
@@ -52,9 +49,6 @@ Bornes BornesDe(const EntreesPlages& e) {
             bornes.apresBorne = true;
         }
     }
-    bornes.codePremier = DatesPlages::CodeDate(bornes.premier);
-    bornes.codeApres = bornes.apresBorne ? DatesPlages::CodeDate(bornes.apres.bytes()) : UINT64_MAX;
-    bornes.parCodes = bornes.codePremier != 0 && bornes.codeApres != 0;
     return bornes;
 }
 
@@ -69,16 +63,6 @@ bool EstHorsPlage(const CPlage& b, const Bornes& bornes) {
     if (debut < bornes.premier && fin < bornes.premier) return true;
     const std::string_view apres = bornes.apres.bytes();
     return bornes.apresBorne && debut >= apres && fin >= apres;
-}
-
-// EstHorsPlage for bar i, from its code when the code decides (the record is
-// read only for a selected bar or dates of other texts).
-bool EstHorsPlage(int i, const CArray<CPlage>& plages, const std::uint64_t* codes, const Bornes& bornes) {
-    const std::uint64_t code = codes[i];
-    const std::uint64_t debut = code >> 32, fin = code & 0xFFFFFFFFu;
-    if (!bornes.parCodes || debut == 0 || fin == 0) return EstHorsPlage(plages.GetAt(i), bornes);
-    return (debut < bornes.codePremier && fin < bornes.codePremier) ||
-           (debut >= bornes.codeApres && fin >= bornes.codeApres);
 }
 
 // Whether the pixels of r (in any order of its edges) and the pixel around
@@ -110,9 +94,9 @@ private:
     COLORREF m_couleur = 0;
 };
 
-// The day indexes of the dates a pass meets, kept by their DatesPlages code:
-// the drawn bars share few dates (about the days shown), each read once a
-// pass. A date of another text is read at each use.
+// The day indexes of the dates a pass meets, kept by the number their first
+// eight characters write: the drawn bars share few dates (about the days
+// shown), each read once a pass. A date of another text is read at each use.
 class IndexJours {
 public:
     explicit IndexJours(const GeometrieGrille& g) : m_g(g) {}
@@ -120,7 +104,7 @@ public:
     IndexJours& operator=(const IndexJours&) = delete;
 
     Pixels De(const CString& date) {
-        const std::uint32_t code = DatesPlages::CodeDate(date.bytes());
+        const std::uint32_t code = Code(date.bytes());
         if (code == 0) return m_g.IndexJour(date);
         // IndexJour reads the first eight characters only, which the code holds.
         Entree& e = m_entrees[(code * 2654435761u) >> (32 - kBits)];
@@ -129,6 +113,19 @@ public:
     }
 
 private:
+    // 1 + the number the first eight characters write when they are eight
+    // decimal digits, else 0.
+    static std::uint32_t Code(std::string_view date) {
+        if (date.size() < 8) return 0;
+        std::uint32_t n = 0;
+        for (size_t k = 0; k < 8; ++k) {
+            const unsigned chiffre = static_cast<unsigned char>(date[k]) - unsigned{'0'};
+            if (chiffre > 9) return 0;
+            n = n * 10 + chiffre;
+        }
+        return n + 1;
+    }
+
     static constexpr int kBits = 8;
     struct Entree {
         std::uint32_t code = 0;
@@ -243,15 +240,14 @@ void TracePlages(CDC& dc, const EntreesPlages& entrees, ModelePlages& modele) {
     IndexJours jours(entrees.geometrie);
     const Passe passe{dc, entrees, modele, brosse, AireAtteinte(dc), jours};
     CArray<CPlage>& plages = modele.plages;
-    modele.dates.Synchronise(plages);
-    const std::uint64_t* codes = modele.dates.data();
+    modele.dates.Synchronise(plages, bornes.Cle(), [&](const CPlage& b) { return EstHorsPlage(b, bornes); });
 
     // The bars listed, in array order, then drawn where they lie in the
     // array; the working copies are then put where a copy of every bar into
     // them would have left them.
     const int n = plages.GetSize();
     for (int i = 0; i < n; ++i)
-        if (!EstHorsPlage(i, plages, codes, bornes)) modele.tracees.Add(i);
+        if (!modele.dates.Hors(i)) modele.tracees.Add(i);
     const int nbTracees = modele.tracees.GetSize();
     for (int k = 0; k < nbTracees; ++k) {
         AnnonceTracees(plages, modele.tracees, k, kAvanceTrace);

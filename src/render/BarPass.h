@@ -42,7 +42,7 @@ struct ModelePlages {
     CItem& itemCourant;          // m_itemCourant
     CJour& jourCourant;          // m_jourCourant
     int& indexPlage;             // m_nIndexPlage
-    DatesPlages& dates;          // m_datesPlages, the bars' dates as the pass compares them
+    DatesPlages& dates;          // m_datesPlages, which bars lie outside the shown dates
 };
 
 // For each bar, in array order: its row is copied from its item (a bar whose

@@ -572,34 +572,37 @@ TEST(TracePlages, HostileValuesAreHeld) {
     EXPECT_EQ(*planning.InfoBulle(b), CRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX));
 }
 
-// Between two passes the bars change in every way the array allows; the
-// second pass lists what a pass over the same bars never seen before lists.
-TEST(TracePlages, SkipsFollowEveryChangeOfTheBars) {
+// Between two passes the bars change in every way the array allows, or the
+// shown dates move; the second pass lists what a pass over the same bars
+// never seen before lists.
+TEST(TracePlages, SkipsFollowEveryChangeOfTheBarsAndTheDates) {
     struct Cas {
         const char* note;
-        std::function<void(CArray<CPlage>&)> change;
+        std::function<void(PassesGrille&)> change;
     };
     const auto dates = [](CPlage& b, const char* debut, const char* fin) {
         b.DateDebut = debut;
         b.DateFin = fin;
     };
     const Cas cas[] = {
-        {"nothing", [](CArray<CPlage>&) {}},
+        {"nothing", [](PassesGrille&) {}},
         {"SetAt into the range",
-         [&](CArray<CPlage>& p) {
-             CPlage b = p[0];
+         [&](PassesGrille& g) {
+             CPlage b = g.plages[0];
              dates(b, "20050301", "20050302");
-             p.SetAt(0, b);
+             g.plages.SetAt(0, b);
          }},
         {"written through ElementAt out of the range",
-         [&](CArray<CPlage>& p) { dates(p.ElementAt(1), "20040101", "20040102"); }},
-        {"selected through operator[]", [](CArray<CPlage>& p) { p[3].Selectionnee = true; }},
-        {"deselected", [](CArray<CPlage>& p) { p[2].Selectionnee = false; }},
-        {"a date of other text", [&](CArray<CPlage>& p) { dates(p[4], "2005xx01", "20050302"); }},
-        {"removed", [](CArray<CPlage>& p) { p.RemoveAt(1, 2); }},
-        {"added", [](CArray<CPlage>& p) { p.Add(p[1]); }},
-        {"emptied", [](CArray<CPlage>& p) { p.RemoveAll(); }},
-        {"assigned", [](CArray<CPlage>& p) { p = CArray<CPlage>(p); }},
+         [&](PassesGrille& g) { dates(g.plages.ElementAt(1), "20040101", "20040102"); }},
+        {"selected through operator[]", [](PassesGrille& g) { g.plages[3].Selectionnee = true; }},
+        {"deselected", [](PassesGrille& g) { g.plages[2].Selectionnee = false; }},
+        {"a date of other text", [&](PassesGrille& g) { dates(g.plages[4], "2005xx01", "20050302"); }},
+        {"removed", [](PassesGrille& g) { g.plages.RemoveAt(1, 2); }},
+        {"added", [](PassesGrille& g) { g.plages.Add(g.plages[1]); }},
+        {"emptied", [](PassesGrille& g) { g.plages.RemoveAll(); }},
+        {"assigned", [](PassesGrille& g) { g.plages = CArray<CPlage>(g.plages); }},
+        {"the first day moved", [](PassesGrille& g) { g.PremierJour("20050328"); }},
+        {"fewer days shown", [](PassesGrille& g) { g.nNbJours = 2; }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.note);
@@ -613,12 +616,15 @@ TEST(TracePlages, SkipsFollowEveryChangeOfTheBars) {
         planning.AjoutePlage(item, "20050401", "20050405");
         planning.AjoutePlage(item, "", "");
         planning.TracePlages(*planche.dc);
-        c.change(planning.plages);
+        c.change(planning);
         planning.TracePlages(*planche.dc);
 
         Planche autre;
         PassesGrille neuf;
         neuf.AjouteItem(1);
+        neuf.premierJour = planning.premierJour;
+        neuf.geometrie = planning.geometrie;
+        neuf.nNbJours = planning.nNbJours;
         neuf.plages = planning.plages;
         neuf.TracePlages(*autre.dc);
         EXPECT_EQ(Liste(planning.tracees), Liste(neuf.tracees));
