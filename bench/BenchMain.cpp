@@ -35,6 +35,7 @@ struct Reference {
     double target = 0;       // Kind::Target: the reference itself
     Figure figure{nullptr};  // Kind::Floor, Kind::Linear and Kind::Versus
     Bound bound{};
+    Figure paired{nullptr};  // the ratio of the two timed in alternation, when measured
 };
 
 struct Row {
@@ -50,9 +51,12 @@ constexpr double kUs = 1e6;
 Figure Time(const char* benchmark, double scale) { return {benchmark, nullptr, scale}; }
 Figure Counter(const char* benchmark, const char* counter) { return {benchmark, counter}; }
 Reference Target(double value) { return {Kind::Target, value}; }
-Reference Floor(Figure f, Bound bound = {}) { return {Kind::Floor, 0, f, bound}; }
-// Another case measured in the same run, and the bound of the ratio.
-Reference Versus(Figure f, Bound bound) { return {Kind::Versus, 0, f, bound}; }
+Reference Floor(Figure f, Bound bound = {}, Figure paired = {nullptr}) {
+    return {Kind::Floor, 0, f, bound, paired};
+}
+// Another case measured in the same run, the bound of the ratio and the
+// counter of the two timed in alternation.
+Reference Versus(Figure f, Bound bound, Figure paired) { return {Kind::Versus, 0, f, bound, paired}; }
 Bound AtMost(double value) { return {value, false}; }
 Bound AtLeast(double value) { return {value, true}; }
 // Ten times the figure of a case ten times smaller: a ratio near 1 is linear.
@@ -77,16 +81,16 @@ const Row kRows[] = {
     // adaptive filters): 53 663 bytes.
     {"PNG 1920 x 1080, file size", "B", Counter("WritePng1920x1080", "file_bytes"), Target(1.5 * 53663)},
     {"full paint, large planning", "ms", Time("PaintLarge", kMs),
-     Floor(Time("FloorFillAndCopy/1920/1080", kMs), AtMost(2.5))},
+     Floor(Time("FloorFillAndCopy/1920/1080", kMs), AtMost(2.5), Counter("PaintAgainstFloor", "ratio"))},
     {"cairo peer, against the full paint", "ms", Time("PaintCairoPeer", kMs),
-     Versus(Time("PaintLarge", kMs), AtLeast(4))},
+     Versus(Time("PaintLarge", kMs), AtLeast(4), Counter("PaintCairoPeer", "ratio"))},
     {"paint per bar outside the shown dates", "ns", Counter("PaintOutsideDates", "outside_ns"), Target(10)},
     {"one-row scroll, against the full paint", "ms", Time("ScrollOneRow", kMs / 2),
-     Versus(Time("PaintLarge", kMs), AtMost(0.5))},
+     Versus(Time("PaintLarge", kMs), AtMost(0.5), Counter("ScrollOneRow", "ratio"))},
     {"group toggle, against the full paint", "ms", Time("ToggleGroup", kMs / 2),
-     Versus(Time("PaintLarge", kMs), AtMost(0.5))},
+     Versus(Time("PaintLarge", kMs), AtMost(0.5), Counter("ToggleGroup", "ratio"))},
     {"paint with the recorder, against without", "ms", Time("PaintRecorded", kMs),
-     Versus(Time("PaintLarge", kMs), AtMost(1.2))},
+     Versus(Time("PaintLarge", kMs), AtMost(1.2), Counter("PaintRecorded", "ratio"))},
     {"full paint, 1 000 000 bars", "ms", Time("PaintMillionBars", kMs), Target(15)},
 };
 
@@ -159,14 +163,18 @@ void PrintTable(const TableReporter& reporter) {
         char figureText[32] = "-", referenceText[32] = "-", ratioText[32] = "-";
         if (figure) std::snprintf(figureText, sizeof figureText, "%.3f %s", *figure, row.unit);
         if (reference) std::snprintf(referenceText, sizeof referenceText, "%.3f %s", *reference, row.unit);
-        if (figure && reference && *reference > 0)
+        const std::optional<double> paired = ref.paired.benchmark ? reporter.Value(ref.paired) : std::nullopt;
+        if (paired) {
+            std::snprintf(ratioText, sizeof ratioText, "%.2f", *paired);
+        } else if (figure && reference && *reference > 0) {
             std::snprintf(ratioText, sizeof ratioText, "%.2f", *figure / *reference);
+        }
         char boundText[32] = "";
         if (ref.bound.value > 0)
             std::snprintf(boundText, sizeof boundText, "%s %.2f",
                           ref.bound.atLeast ? ">=" : "<=", ref.bound.value);
         std::printf("%-42s %14s %14s  %-7s %8s  %s\n", row.label, figureText, referenceText,
-                    KindName(ref.kind), ratioText, boundText);
+                    paired ? "paired" : KindName(ref.kind), ratioText, boundText);
     }
 }
 

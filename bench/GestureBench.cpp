@@ -7,8 +7,12 @@
 //   ToggleGroup    a double click on the band of the third group, which
 //                  closes it, then another which opens it, each followed by
 //                  the form's paint: the time is that of one of them
+//
+// ratio is the time of one gesture over that of a full paint of the same
+// chart, the two in alternation.
 #include <benchmark/benchmark.h>
 
+#include "Paired.h"
 #include "Planning.h"
 
 namespace {
@@ -22,10 +26,20 @@ void ScrollOneRow(benchmark::State& state) {
         c.SendMessage(WM_VSCROLL, MAKELONG(static_cast<WORD>(code), 0),
                       reinterpret_cast<LPARAM>(c.m_scrollBar.GetSafeHwnd()));
     };
+    bench::Paired paired;
     for (auto _ : state) {
-        scroll(SB_LINEDOWN);
-        scroll(SB_LINEUP);
+        paired.First([&] {
+            scroll(SB_LINEDOWN);
+            scroll(SB_LINEUP);
+        });
+        state.PauseTiming();
+        paired.Second([&] {
+            chart.Paint();
+            chart.Paint();
+        });
+        state.ResumeTiming();
     }
+    state.counters["ratio"] = paired.Ratio();
 }
 BENCHMARK(ScrollOneRow)->Unit(benchmark::kMillisecond);
 
@@ -38,12 +52,22 @@ void ToggleGroup(benchmark::State& state) {
     constexpr int kLigne = 33;
     const int y = c.iniHauteurEntete + (kLigne - 1) * c.iniHauteurItem + c.iniHauteurItem / 2;
     const LPARAM at = MAKELPARAM(10, y);
+    bench::Paired paired;
     for (auto _ : state) {
-        for (int k = 0; k < 2; ++k) {
-            c.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-            chart.form->PaintNow();
-        }
+        paired.First([&] {
+            for (int k = 0; k < 2; ++k) {
+                c.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+                chart.form->PaintNow();
+            }
+        });
+        state.PauseTiming();
+        paired.Second([&] {
+            chart.Paint();
+            chart.Paint();
+        });
+        state.ResumeTiming();
     }
+    state.counters["ratio"] = paired.Ratio();
 }
 BENCHMARK(ToggleGroup)->Unit(benchmark::kMillisecond);
 
