@@ -20,8 +20,9 @@ public:
     }
     // The first's total time over the second's.
     double Ratio() const {
-        return m_second.count() > 0 ? static_cast<double>(m_first.count()) / static_cast<double>(m_second.count())
-                                    : 0;
+        return m_second.count() > 0
+                   ? static_cast<double>(m_first.count()) / static_cast<double>(m_second.count())
+                   : 0;
     }
 
 private:
