@@ -22,12 +22,20 @@ struct Figure {
     double scale = 1;
 };
 
-enum class Kind { Target, Floor, Linear };
+enum class Kind { Target, Floor, Linear, Versus };
+
+// The bound a ratio must keep: at most or at least a value.
+struct Bound {
+    double value = 0;  // 0: none
+    bool atLeast = false;
+};
 
 struct Reference {
     Kind kind;
     double target = 0;       // Kind::Target: the reference itself
-    Figure figure{nullptr};  // Kind::Floor and Kind::Linear
+    Figure figure{nullptr};  // Kind::Floor, Kind::Linear and Kind::Versus
+    Bound bound{};
+    Figure paired{nullptr};  // the ratio of the two timed in alternation, when measured
 };
 
 struct Row {
@@ -43,7 +51,14 @@ constexpr double kUs = 1e6;
 Figure Time(const char* benchmark, double scale) { return {benchmark, nullptr, scale}; }
 Figure Counter(const char* benchmark, const char* counter) { return {benchmark, counter}; }
 Reference Target(double value) { return {Kind::Target, value}; }
-Reference Floor(Figure f) { return {Kind::Floor, 0, f}; }
+Reference Floor(Figure f, Bound bound = {}, Figure paired = {nullptr}) {
+    return {Kind::Floor, 0, f, bound, paired};
+}
+// Another case measured in the same run, the bound of the ratio and the
+// counter of the two timed in alternation.
+Reference Versus(Figure f, Bound bound, Figure paired) { return {Kind::Versus, 0, f, bound, paired}; }
+Bound AtMost(double value) { return {value, false}; }
+Bound AtLeast(double value) { return {value, true}; }
 // Ten times the figure of a case ten times smaller: a ratio near 1 is linear.
 Reference Linear(const char* smaller, double scale) { return {Kind::Linear, 0, Time(smaller, 10 * scale)}; }
 
@@ -66,7 +81,17 @@ const Row kRows[] = {
     // adaptive filters): 53 663 bytes.
     {"PNG 1920 x 1080, file size", "B", Counter("WritePng1920x1080", "file_bytes"), Target(1.5 * 53663)},
     {"full paint, large planning", "ms", Time("PaintLarge", kMs),
-     Floor(Time("FloorFillAndCopy/1920/1080", kMs))},
+     Floor(Time("FloorFillAndCopy/1920/1080", kMs), AtMost(2.5), Counter("PaintAgainstFloor", "ratio"))},
+    {"cairo peer, against the full paint", "ms", Time("PaintCairoPeer", kMs),
+     Versus(Time("PaintLarge", kMs), AtLeast(4), Counter("PaintCairoPeer", "ratio"))},
+    {"paint per bar outside the shown dates", "ns", Counter("PaintOutsideDates", "outside_ns"), Target(10)},
+    {"one-row scroll, against the full paint", "ms", Time("ScrollOneRow", kMs / 2),
+     Versus(Time("PaintLarge", kMs), AtMost(0.5), Counter("ScrollOneRow", "ratio"))},
+    {"group toggle, against the full paint", "ms", Time("ToggleGroup", kMs / 2),
+     Versus(Time("PaintLarge", kMs), AtMost(0.5), Counter("ToggleGroup", "ratio"))},
+    {"paint with the recorder, against without", "ms", Time("PaintRecorded", kMs),
+     Versus(Time("PaintLarge", kMs), AtMost(1.2), Counter("PaintRecorded", "ratio"))},
+    {"full paint, 1 000 000 bars", "ms", Time("PaintMillionBars", kMs), Target(15)},
 };
 
 struct Result {
@@ -122,12 +147,14 @@ const char* KindName(Kind kind) {
             return "floor";
         case Kind::Linear:
             return "linear";
+        case Kind::Versus:
+            return "versus";
     }
     return "";
 }
 
 void PrintTable(const TableReporter& reporter) {
-    std::printf("\n%-40s %14s %14s  %-7s %8s\n", "case", "figure", "reference", "kind", "ratio");
+    std::printf("\n%-42s %14s %14s  %-7s %8s  %s\n", "case", "figure", "reference", "kind", "ratio", "bound");
     for (const Row& row : kRows) {
         const std::optional<double> figure = reporter.Value(row.figure);
         const Reference& ref = row.reference;
@@ -136,10 +163,18 @@ void PrintTable(const TableReporter& reporter) {
         char figureText[32] = "-", referenceText[32] = "-", ratioText[32] = "-";
         if (figure) std::snprintf(figureText, sizeof figureText, "%.3f %s", *figure, row.unit);
         if (reference) std::snprintf(referenceText, sizeof referenceText, "%.3f %s", *reference, row.unit);
-        if (figure && reference && *reference > 0)
+        const std::optional<double> paired = ref.paired.benchmark ? reporter.Value(ref.paired) : std::nullopt;
+        if (paired) {
+            std::snprintf(ratioText, sizeof ratioText, "%.2f", *paired);
+        } else if (figure && reference && *reference > 0) {
             std::snprintf(ratioText, sizeof ratioText, "%.2f", *figure / *reference);
-        std::printf("%-40s %14s %14s  %-7s %8s\n", row.label, figureText, referenceText, KindName(ref.kind),
-                    ratioText);
+        }
+        char boundText[32] = "";
+        if (ref.bound.value > 0)
+            std::snprintf(boundText, sizeof boundText, "%s %.2f",
+                          ref.bound.atLeast ? ">=" : "<=", ref.bound.value);
+        std::printf("%-42s %14s %14s  %-7s %8s  %s\n", row.label, figureText, referenceText,
+                    paired ? "paired" : KindName(ref.kind), ratioText, boundText);
     }
 }
 

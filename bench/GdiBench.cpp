@@ -39,10 +39,12 @@ void BM_MemcpyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyFloor)->Unit(benchmark::kMillisecond);
 
+// A fill of a whole surface is written when its pixels are next read.
 void BM_FillWholeSurface(benchmark::State& state) {
     Screen s;
     for (auto _ : state) {
         s.dc->FillSolidRect(CRect(0, 0, kWidth, kHeight), RGB(250, 193, 103));
+        benchmark::DoNotOptimize(s.surface->row(0));
         benchmark::ClobberMemory();
     }
 }

@@ -4,6 +4,8 @@
 //   PaintDefault      600 x 400, default properties, the default planning
 //   PaintLarge        1920 x 1080, the large planning (Planning.h)
 //   Floor*            memset and memcpy of a surface of each size
+//   PaintAgainstFloor the large paint and the floor of its size in
+//                     alternation: ratio is the paint's time over the floor's
 //
 // allocations counts the calls of operator new in one paint.
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "Paired.h"
 #include "Planning.h"
 
 namespace {
@@ -48,5 +51,24 @@ void FloorFillAndCopy(benchmark::State& state) {
     }
 }
 BENCHMARK(FloorFillAndCopy)->Args({600, 400})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void PaintAgainstFloor(benchmark::State& state) {
+    Chart chart(1920, 1080);
+    bench::FillLarge(*chart.ctrl);
+    chart.Paint();
+    const size_t pixels = size_t{1920} * 1080;
+    std::vector<std::uint32_t> a(pixels), b(pixels);
+    bench::Paired paired;
+    for (auto _ : state) {
+        paired.First([&] { chart.Paint(); });
+        paired.Second([&] {
+            std::memset(a.data(), 0xFF, pixels * sizeof(std::uint32_t));
+            std::memcpy(b.data(), a.data(), pixels * sizeof(std::uint32_t));
+            benchmark::DoNotOptimize(b.data());
+        });
+    }
+    state.counters["ratio"] = paired.Ratio();
+}
+BENCHMARK(PaintAgainstFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,7 +9,8 @@
 //   Y  year, at least 4 digits  y  last two characters of the year as %04d
 // "%" before any other character drops both; a "%" that ends the pattern is
 // dropped.
-#include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "DateJulienne.h"
@@ -17,11 +18,18 @@
 
 namespace {
 
-// value in decimal, padded with leading zeros to at least width digits.
+// value in decimal, padded with leading zeros to at least width characters,
+// the sign of a negative value included (as "%0*d" writes it).
 std::string Chiffres(int value, int width) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%0*d", width, value);
-    return text;
+    char chiffres[16];
+    int n = 0;
+    for (std::int64_t v = value < 0 ? -std::int64_t{value} : value; n == 0 || v > 0; v /= 10)
+        chiffres[n++] = static_cast<char>('0' + v % 10);
+    std::string texte;
+    if (value < 0) texte += '-';
+    texte.append(static_cast<size_t>(std::max(0, width - n - (value < 0 ? 1 : 0))), '0');
+    while (n > 0) texte += chiffres[--n];
+    return texte;
 }
 
 // The name of a locale item; empty when the locale gives none.

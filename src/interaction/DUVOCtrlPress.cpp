@@ -36,6 +36,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/AnnoncePlage.h"
 #include "model/DUVOCtrl.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
@@ -177,6 +178,7 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
     int derniere = -1;    // the last listed bar
     bool copiee = false;  // m_plageCourante holds it
     for (int k = 0; k < m_tabPlagesTracees.GetSize(); ++k) {
+        AnnonceTracees(m_tabPlages, m_tabPlagesTracees, k, kAvanceTest);
         const int index = m_tabPlagesTracees.GetAt(k);
         if (!m_tabPlages.IsValidIndex(index)) continue;
         const CPlage& plage = m_tabPlages.GetAt(index);

@@ -73,6 +73,7 @@
 
 #include "calendar/DateJulienne.h"
 #include "model/DUVOIds.h"
+#include "model/DatesPlages.h"
 #include "model/Groupe.h"
 #include "model/IndexParId.h"
 #include "model/Item.h"
@@ -270,6 +271,9 @@ public:
     IndexParId<CItem, &CItem::IdItem> m_indexItems{m_tabItems};
     // The first listing of a bar in the drawn-bar list: DeletePlage.
     IndexParId<int, std::identity{}> m_indexTracees{m_tabPlagesTracees};
+    // Which bars lie outside the displayed dates, for the bar pass
+    // (model/DatesPlages.h).
+    DatesPlages m_datesPlages;
 
     // ---- Bar creation with the pointer: the values CreatePlage stored.
     bool m_bCreationPlage = false;    // armed by CreatePlage

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "model/DatesPlages.h"
 #include "model/GridGeometry.h"
 #include "model/Item.h"
 #include "model/Jour.h"
@@ -41,6 +42,7 @@ struct ModelePlages {
     CItem& itemCourant;          // m_itemCourant
     CJour& jourCourant;          // m_jourCourant
     int& indexPlage;             // m_nIndexPlage
+    DatesPlages& dates;          // m_datesPlages, which bars lie outside the shown dates
 };
 
 // For each bar, in array order: its row is copied from its item (a bar whose
@@ -48,7 +50,11 @@ struct ModelePlages {
 // the first displayed day or wholly on or after the day after the range is
 // skipped unless it is selected; every other bar is listed, drawn (its day
 // blocks, its fill, its black outline and handles, its white label) and
-// written back with its rectangles. Draws on dc in client coordinates; the
+// written back with its rectangles. A listed bar that lies wholly outside
+// what dc can reach (render/ReachableArea.h) gets its rectangles and its
+// tracker's style all the same, but none of its drawing calls, which could
+// change no pixel (on a printing surface, only what lies off the page is
+// left out). Draws on dc in client coordinates; the
 // text colour is left white, the background mode transparent, and the pen,
 // brush and font are restored.
 void TracePlages(CDC& dc, const EntreesPlages& entrees, ModelePlages& modele);

@@ -27,7 +27,7 @@ void CDUVOCtrl::TracePlage() {
         m_infoBulle.SetToolRect(this, static_cast<UINT>(plage.IdInfoBulle), &rect, plage.OutilInfoBulle);
     };
     ModelePlages modele{m_tabPlages,   m_tabItems,    m_tabPlagesTracees, m_plageCourante,
-                        m_itemCourant, m_jourCourant, m_nIndexPlage};
+                        m_itemCourant, m_jourCourant, m_nIndexPlage,      m_datesPlages};
 
     const CibleBande cible(*this);
     CDCMemoire dc(cible, ZoneGrille(grille));

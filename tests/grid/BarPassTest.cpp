@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -569,4 +570,91 @@ TEST(TracePlages, HostileValuesAreHeld) {
     const int b = planning.AjoutePlage(item, "20050221", "20050222");
     planning.TracePlages(*planche.dc);
     EXPECT_EQ(*planning.InfoBulle(b), CRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX));
+}
+
+// Between two passes the bars change in every way the array allows, or the
+// shown dates move; the second pass lists what a pass over the same bars
+// never seen before lists.
+TEST(TracePlages, SkipsFollowEveryChangeOfTheBarsAndTheDates) {
+    struct Cas {
+        const char* note;
+        std::function<void(PassesGrille&)> change;
+    };
+    const auto dates = [](CPlage& b, const char* debut, const char* fin) {
+        b.DateDebut = debut;
+        b.DateFin = fin;
+    };
+    const Cas cas[] = {
+        {"nothing", [](PassesGrille&) {}},
+        {"SetAt into the range",
+         [&](PassesGrille& g) {
+             CPlage b = g.plages[0];
+             dates(b, "20050301", "20050302");
+             g.plages.SetAt(0, b);
+         }},
+        {"written through ElementAt out of the range",
+         [&](PassesGrille& g) { dates(g.plages.ElementAt(1), "20040101", "20040102"); }},
+        {"selected through operator[]", [](PassesGrille& g) { g.plages[3].Selectionnee = true; }},
+        {"deselected", [](PassesGrille& g) { g.plages[2].Selectionnee = false; }},
+        {"a date of other text", [&](PassesGrille& g) { dates(g.plages[4], "2005xx01", "20050302"); }},
+        {"removed", [](PassesGrille& g) { g.plages.RemoveAt(1, 2); }},
+        {"added", [](PassesGrille& g) { g.plages.Add(g.plages[1]); }},
+        {"emptied", [](PassesGrille& g) { g.plages.RemoveAll(); }},
+        {"assigned", [](PassesGrille& g) { g.plages = CArray<CPlage>(g.plages); }},
+        {"the first day moved", [](PassesGrille& g) { g.PremierJour("20050328"); }},
+        {"fewer days shown", [](PassesGrille& g) { g.nNbJours = 2; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.note);
+        Planche planche;
+        PassesGrille planning;
+        const int item = planning.AjouteItem(1);
+        planning.AjoutePlage(item, "20050101", "20050105");
+        planning.AjoutePlage(item, "20050222", "20050224");
+        const int choisie = planning.AjoutePlage(item, "20060101", "20060105");
+        planning.plages[choisie].Selectionnee = true;
+        planning.AjoutePlage(item, "20050401", "20050405");
+        planning.AjoutePlage(item, "", "");
+        planning.TracePlages(*planche.dc);
+        c.change(planning);
+        planning.TracePlages(*planche.dc);
+
+        Planche autre;
+        PassesGrille neuf;
+        neuf.AjouteItem(1);
+        neuf.premierJour = planning.premierJour;
+        neuf.geometrie = planning.geometrie;
+        neuf.nNbJours = planning.nNbJours;
+        neuf.plages = planning.plages;
+        neuf.TracePlages(*autre.dc);
+        EXPECT_EQ(Liste(planning.tracees), Liste(neuf.tracees));
+    }
+}
+
+// A listed bar that lies wholly outside what the context can reach gets its
+// rectangles, its place in the list and its tracker's style, and draws
+// nothing; a bar partly inside is drawn.
+TEST(TracePlages, BarsOutOfReachAreListedWithoutDrawing) {
+    Planche planche;
+    PassesGrille planning;
+    const int dessous = planning.AjoutePlage(planning.AjouteItem(30), "20050222", "20050224");
+    planning.plages[dessous].Selectionnee = true;
+    const int aDroite = planning.AjoutePlage(planning.AjouteItem(2), "20050401", "20050402");
+    planning.plages[aDroite].Selectionnee = true;
+    const int coupee = planning.AjoutePlage(planning.AjouteItem(18), "20050222", "20050224", kVert, "Bar");
+    planning.TracePlages(*planche.dc);
+
+    EXPECT_EQ(Liste(planning.tracees), (std::vector<int>{dessous, aDroite, coupee}));
+    // Row 30 lies at y = 51 + 29 * 20, below the 400 pixels of the context.
+    EXPECT_EQ(planning.Tracker(dessous).m_rect, CRect(152, 631, 226, 651));
+    ASSERT_NE(planning.InfoBulle(dessous), nullptr);
+    EXPECT_EQ(*planning.InfoBulle(dessous), CRect(150, 631, 226, 651));
+    EXPECT_EQ(planning.Tracker(dessous).m_nStyle,
+              static_cast<UINT>(CRectTracker::solidLine + CRectTracker::resizeInside));
+    EXPECT_EQ(planning.Tracker(aDroite).m_rect.left, 100 + 25 * 40 + 2);
+    EXPECT_EQ(planning.plages[dessous].Ligne, 30);
+    // Only the bar on row 18 (y 391 to 411) is drawn: its fill, outline and label.
+    const std::vector<std::string>& lignes = planche.trace->lines();
+    ASSERT_EQ(lignes.size(), 3u) << planche.trace->dump();
+    EXPECT_EQ(lignes[0], "FillSolidRect 151,392,225,410 color=#008000");
 }

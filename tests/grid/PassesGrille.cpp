@@ -90,7 +90,7 @@ void PassesGrille::TracePlages(CDC& dc) {
     e.poseRectInfoBulle = [this](CPlage& plage, const CRect& rect) {
         infoBulles.emplace_back(plage.IdInfoBulle, rect);
     };
-    ModelePlages m{plages, items, tracees, plageCourante, itemCourant, jourCourant, indexPlage};
+    ModelePlages m{plages, items, tracees, plageCourante, itemCourant, jourCourant, indexPlage, dates};
     ::TracePlages(dc, e, m);
 }
 

@@ -72,6 +72,7 @@ struct PassesGrille {
     CItem itemCourant;
     CJour jourCourant;
     int indexPlage = -99;
+    DatesPlages dates;
     std::vector<std::pair<int, CRect>> infoBulles;  // every tooltip rectangle given, in order
 };
 

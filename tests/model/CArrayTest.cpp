@@ -137,6 +137,27 @@ TEST(CArray, FirstChangedIsTheLowestIndexWrittenSinceMarkSeen) {
     }
 }
 
+// Two watchers see every write, each from its own MarkSeen on; the marks
+// cost the array no room.
+TEST(CArray, EachWatcherSeesTheWritesSinceItsOwnMarkSeen) {
+    static_assert(sizeof(CArray<int>) == 24);
+    CArray<int> a = Numbers(5);
+    a.MarkSeen(0);
+    a.SetAt(3, 0);
+    a.MarkSeen(1);
+    EXPECT_EQ(a.FirstChanged(0), 3);
+    EXPECT_EQ(a.FirstChanged(1), CArray<int>::kUnchanged);
+    a.ElementAt(4);
+    a.MarkSeen(0);
+    EXPECT_EQ(a.FirstChanged(0), CArray<int>::kUnchanged);
+    EXPECT_EQ(a.FirstChanged(1), 4);
+    CArray<int> b;
+    b = std::move(a);
+    EXPECT_EQ(b.FirstChanged(0), 0);
+    EXPECT_EQ(b.FirstChanged(1), 0);
+    EXPECT_EQ(a.FirstChanged(1), 0);
+}
+
 TEST(CArray, SetAtOutsideTheArrayChangesNothing) {
     for (int index : {-1, 3, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(index);

@@ -16,14 +16,17 @@
 // a pointer and three ints (24 bytes): a bar's day list costs no more than
 // its entries. Elements must move without throwing (every record does).
 //
-// Change tracking, for one index kept beside the array (positions by id, in
-// the control's model): FirstChanged() is the lowest index whose element may
-// differ from what it was when MarkSeen() was last called. Every write lowers
-// it to the index written: Add, SetAt, RemoveAt (later elements move down),
-// RemoveAll, assignment of the whole array, and the mutable accessors
-// ElementAt and operator[], whose reference may be written through. A
-// reference kept past the next MarkSeen and written through then is not
-// seen: take the reference again after the index has looked.
+// Change tracking, for up to kWatchers indexes kept beside the array (in the
+// control's model, positions by id; in its paint, the bars' dates), each
+// with its own number: FirstChanged(w) is the lowest index whose element may
+// differ from what it was when MarkSeen(w) was last called. Every write
+// lowers it, for every watcher, to the index written: Add, SetAt, RemoveAt
+// (later elements move down), RemoveAll, assignment of the whole array, and
+// the mutable accessors ElementAt and operator[], whose reference may be
+// written through. A reference kept past the next MarkSeen and written
+// through then is not seen: take the reference again after the index has
+// looked. The watchers' marks fill the room the array's alignment leaves:
+// the array stays 24 bytes.
 #pragma once
 
 #include <algorithm>
@@ -44,6 +47,7 @@ class CArray {
 
 public:
     static constexpr int kUnchanged = INT_MAX;  // FirstChanged() when nothing changed
+    static constexpr int kWatchers = 2;
 
     CArray() = default;
     CArray(const CArray& other) { CopyFrom(other); }
@@ -54,7 +58,7 @@ public:
             Release();
             Steal(copy);
         }
-        m_firstChanged = 0;
+        Changed(0);
         return *this;
     }
     CArray& operator=(CArray&& other) noexcept {
@@ -62,7 +66,7 @@ public:
             Release();
             Steal(other);
         }
-        m_firstChanged = 0;
+        Changed(0);
         return *this;
     }
     ~CArray() { Release(); }
@@ -141,8 +145,8 @@ public:
     TYPE& operator[](int index) { return Mutable(index, "operator[]"); }
 
     // See the change tracking above.
-    int FirstChanged() const { return m_firstChanged; }
-    void MarkSeen() { m_firstChanged = kUnchanged; }
+    int FirstChanged(int watcher = 0) const { return m_firstChanged[Watcher(watcher)]; }
+    void MarkSeen(int watcher = 0) { m_firstChanged[Watcher(watcher)] = kUnchanged; }
 
 private:
     static std::allocator<TYPE> Allocator() { return {}; }
@@ -160,7 +164,17 @@ private:
         return static_cast<size_t>(index);
     }
 
-    void Changed(int index) { m_firstChanged = std::min(m_firstChanged, index); }
+    static size_t Watcher(int watcher) {
+        if (watcher < 0 || watcher >= kWatchers) {
+            std::fprintf(stderr, "CArray: no change watcher %d (there are %d)\n", watcher, kWatchers);
+            std::abort();
+        }
+        return static_cast<size_t>(watcher);
+    }
+
+    void Changed(int index) {
+        for (int& first : m_firstChanged) first = std::min(first, index);
+    }
 
     TYPE& Mutable(int index, const char* operation) {
         const size_t at = Checked(index, operation);
@@ -197,7 +211,7 @@ private:
         m_data = std::exchange(other.m_data, nullptr);
         m_size = std::exchange(other.m_size, 0);
         m_capacity = std::exchange(other.m_capacity, 0);
-        other.m_firstChanged = 0;
+        other.Changed(0);
     }
 
     void Release() noexcept {
@@ -210,5 +224,5 @@ private:
     TYPE* m_data = nullptr;
     int m_size = 0;
     int m_capacity = 0;
-    int m_firstChanged = 0;
+    int m_firstChanged[kWatchers] = {0, 0};
 };

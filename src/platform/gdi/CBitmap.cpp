@@ -26,10 +26,12 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) {
 
 BOOL CBitmap::CreateFromPixels(int nWidth, int nHeight, const COLORREF* pixels) {
     if (m_hObject || !pixels || !SizeFits(nWidth, nHeight)) return FALSE;
-    auto surface = std::make_shared<Surface>(nWidth, nHeight);
-    for (int y = 0; y < nHeight; ++y)
-        for (int x = 0; x < nWidth; ++x)
-            surface->row(y)[x] = duvo::gdi::PixelFromColor(pixels[static_cast<size_t>(y) * nWidth + x]);
+    auto surface = std::make_shared<Surface>(Surface::Unwritten(nWidth, nHeight));
+    for (int y = 0; y < nHeight; ++y) {
+        duvo::gdi::Pixel* row = surface->row(y);
+        const COLORREF* from = pixels + static_cast<size_t>(y) * nWidth;
+        for (int x = 0; x < nWidth; ++x) row[x] = duvo::gdi::PixelFromColor(from[x]);
+    }
     return AttachNew(new BitmapObject(std::move(surface)));
 }
 
@@ -64,6 +66,8 @@ int CBitmap::GetBitmap(BITMAP* pBitMap) const {
     pBitMap->bmWidthBytes = s->stride() * 4;
     pBitMap->bmPlanes = 1;
     pBitMap->bmBitsPixel = 32;
+    // The caller keeps a pointer to the pixels: they are written from now on.
+    s->ExposePixels();
     pBitMap->bmBits = s->empty() ? nullptr : s->row(0);
     return sizeof(BITMAP);
 }

@@ -351,7 +351,6 @@ CPoint CDC::SetWindowOrg(int x, int y) {
     if (!dc) return CPoint();
     const CPoint old = dc->windowOrg;
     dc->windowOrg = CPoint(x, y);
-    dc->MappingChanged();
     return old;
 }
 
@@ -365,7 +364,6 @@ CPoint CDC::SetViewportOrg(int x, int y) {
     if (!dc) return CPoint();
     const CPoint old = dc->viewportOrg;
     dc->viewportOrg = CPoint(x, y);
-    dc->MappingChanged();
     return old;
 }
 

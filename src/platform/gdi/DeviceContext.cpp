@@ -164,10 +164,16 @@ std::shared_ptr<const Surface> DeviceContext::sharedSurface() const {
 }
 
 PixelBlock DeviceContext::CopyPixels(const Box& device) const {
-    const Surface* s = surface();
+    Surface* s = surface();
     const Box box = device.Intersect(m_clip);
     if (!s || box.empty()) return {};
-    auto copy = std::make_shared<Surface>(static_cast<int>(box.width()), static_cast<int>(box.height()));
+    // The whole surface: a snapshot, which a surface freed right after
+    // gives its pixels to without a copy.
+    if (const Box on = box.Offset(m_origin.x, m_origin.y);
+        on.left == 0 && on.top == 0 && on.right == s->width() && on.bottom == s->height())
+        return {Surface::SnapshotOf(*s), box};
+    auto copy = std::make_shared<Surface>(
+        Surface::Unwritten(static_cast<int>(box.width()), static_cast<int>(box.height())));
     for (std::int64_t y = box.top; y < box.bottom; ++y) {
         const Pixel* from = s->row(static_cast<int>(y + m_origin.y)) + (box.left + m_origin.x);
         std::copy_n(from, box.width(), copy->row(static_cast<int>(y - box.top)));
@@ -231,7 +237,8 @@ bool DeviceContext::Restore(int saved) {
     m_windowExt = state.windowExt;
     m_viewportExt = state.viewportExt;
     m_userClip = state.userClip;
-    MappingChanged();
+    // The mode and extents may be others than those the font was made for.
+    m_realFont = nullptr;
     UpdateClip();
     return true;
 }
@@ -305,20 +312,26 @@ SizedFont& DeviceContext::RealFont() {
     return *m_realFont;
 }
 
+// The realised font depends on the lengths the mapping gives, never on the
+// origins: it is made again only when the mode or an extent changes.
 void DeviceContext::SetMapMode(int mode) {
+    const CSize windowExt = mode == MM_TEXT ? CSize(1, 1) : m_windowExt;
+    const CSize viewportExt = mode == MM_TEXT ? CSize(1, 1) : m_viewportExt;
+    if (mode == m_mapMode && windowExt == m_windowExt && viewportExt == m_viewportExt) return;
     m_mapMode = mode;
-    if (mode == MM_TEXT) m_windowExt = m_viewportExt = CSize(1, 1);
+    m_windowExt = windowExt;
+    m_viewportExt = viewportExt;
     m_realFont = nullptr;
 }
 
 void DeviceContext::SetWindowExt(CSize e) {
-    if (!Anisotropic() || e.cx == 0 || e.cy == 0) return;
+    if (!Anisotropic() || e.cx == 0 || e.cy == 0 || e == m_windowExt) return;
     m_windowExt = e;
     m_realFont = nullptr;
 }
 
 void DeviceContext::SetViewportExt(CSize e) {
-    if (!Anisotropic() || e.cx == 0 || e.cy == 0) return;
+    if (!Anisotropic() || e.cx == 0 || e.cy == 0 || e == m_viewportExt) return;
     m_viewportExt = e;
     m_realFont = nullptr;
 }

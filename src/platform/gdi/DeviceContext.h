@@ -143,8 +143,6 @@ public:
     CSize viewportExt() const { return m_viewportExt; }
     void SetWindowExt(CSize e);
     void SetViewportExt(CSize e);
-    // Call after changing an origin or extent.
-    void MappingChanged() { m_realFont = nullptr; }
 
     std::int64_t ToDeviceX(std::int64_t x) const;
     std::int64_t ToDeviceY(std::int64_t y) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/IntegerArithmetic.h"
+#include "platform/gdi/PixelFill.h"
 
 namespace duvo::gdi {
 
@@ -14,8 +15,18 @@ namespace {
 using i64 = std::int64_t;
 using i128 = __int128;
 
+// A run of n pixels: a short one (a bar's edge, a narrow column) written
+// here, a longer one by the vector loop.
+void FillRun(Pixel* px, std::size_t n, Pixel p) {
+    if (n < 16) {
+        for (std::size_t i = 0; i < n; ++i) px[i] = p;
+        return;
+    }
+    FillPixels(px, n, p);
+}
+
 void FillSpan(Surface& s, i64 y, i64 x0, i64 x1, Pixel p) {
-    std::fill(s.row(static_cast<int>(y)) + x0, s.row(static_cast<int>(y)) + x1, p);
+    if (x1 > x0) FillRun(s.row(static_cast<int>(y)) + x0, static_cast<std::size_t>(x1 - x0), p);
 }
 
 // Steps through a pen's pattern from a given step of the line.
@@ -79,7 +90,14 @@ std::uint32_t Rop(std::uint8_t code, std::uint32_t p, std::uint32_t s, std::uint
 void FillBox(Surface& surface, const Box& clip, const Box& box, Pixel pixel) {
     const Box b = box.Intersect(clip);
     if (b.empty()) return;
-    for (i64 y = b.top; y < b.bottom; ++y) FillSpan(surface, y, b.left, b.right, pixel);
+    if (b.left == 0 && b.top == 0 && b.right == surface.width() && b.bottom == surface.height()) {
+        surface.FillWhole(pixel);
+        return;
+    }
+    // The rows follow one another by the stride once the first is reached.
+    Pixel* px = surface.row(static_cast<int>(b.top)) + b.left;
+    const std::size_t n = static_cast<std::size_t>(b.width());
+    for (i64 y = b.top; y < b.bottom; ++y, px += surface.stride()) FillRun(px, n, pixel);
 }
 
 void DrawLine(Surface& surface, const Box& clip, i64 x0, i64 y0, i64 x1, i64 y1, const LinePen& pen) {
@@ -116,7 +134,18 @@ void DrawLine(Surface& surface, const Box& clip, i64 x0, i64 y0, i64 x1, i64 y1,
         Pixel* px =
             xMajor ? surface.row(static_cast<int>(c0)) + first : surface.row(static_cast<int>(first)) + c0;
         const std::ptrdiff_t advance = xMajor ? step : step * surface.stride();
-        for (i64 i = iLo; i <= iHi; ++i, px += advance) walk.Put(px);
+        // Position by position of the pattern: every period-th pixel from
+        // the j-th takes the same value (or is left alone, a gap in
+        // transparent mode), without a test per pixel.
+        const i64 count = iHi - iLo + 1;
+        for (int j = 0; j < pen.period && j < count; ++j, walk.Skip()) {
+            const bool on = (pen.pattern >> walk.k) & 1u;
+            if (!on && !pen.paintGaps) continue;
+            const Pixel value = on ? pen.color : pen.gap;
+            const std::ptrdiff_t stride = advance * pen.period;
+            Pixel* p = px + advance * j;
+            for (i64 i = j; i < count; i += pen.period, p += stride) *p = value;
+        }
         return;
     }
     for (i64 i = iLo; i <= iHi; ++i) {

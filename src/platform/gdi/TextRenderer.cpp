@@ -73,8 +73,15 @@ void DrawTextRun(Surface& surface, const Box& clip, SizedFont& font, std::string
     if (paint.opaque) FillBox(surface, clip, frame.ToSurface({0, 0, end, font.height}), paint.background);
     for (std::size_t k = first; k < n && pen - reach < visible.right; ++k) {
         const Glyph& g = font.GlyphOf(static_cast<unsigned char>(bytes[k]));
-        if (pen + g.maxDx > visible.left && ascent + g.minDy < visible.bottom &&
-            ascent + g.maxDy > visible.top) {
+        if (paint.turns == 0 && pen + g.minDx >= visible.left && pen + g.maxDx <= visible.right &&
+            ascent + g.minDy >= visible.top && ascent + g.maxDy <= visible.bottom) {
+            // Unturned and wholly visible: each run goes straight to its row.
+            for (const GlyphRun& run : g.runs) {
+                Pixel* p = surface.row(static_cast<int>(y + ascent + run.dy)) + (x + pen + run.dx);
+                for (int i = 0; i < run.length; ++i) p[i] = paint.color;
+            }
+        } else if (pen + g.maxDx > visible.left && ascent + g.minDy < visible.bottom &&
+                   ascent + g.maxDy > visible.top) {
             for (const GlyphRun& run : g.runs) {
                 const i64 v = ascent + run.dy;
                 if (v < visible.top || v >= visible.bottom) continue;
