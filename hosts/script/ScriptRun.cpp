@@ -107,10 +107,6 @@ int RunScript(const ScriptRun& run, container::FormContainer& form) {
     }
     // Made once the state is, gone after it closes.
     std::optional<ScriptChecks> checks;
-    form.OnControlChanged([&](IDispatch* control) {
-        if (printer) printer->Attach(control);
-        if (checks) checks->ControlReplaced(control);
-    });
     // Closed before the form goes: closing disconnects the script's
     // handlers and drops its references on the control.
     const std::unique_ptr<lua_State, CloseState> state(luaL_newstate());
@@ -124,6 +120,10 @@ int RunScript(const ScriptRun& run, container::FormContainer& form) {
     const std::string positionName = PositionName(L, run.script);
     checks.emplace(form, run.script, positionName,
                    run.strict ? checks::Strictness::Strict : checks::Strictness::Warn);
+    form.OnControlChanged([&](IDispatch* control) {
+        if (printer) printer->Attach(control);
+        checks->ControlReplaced(control);
+    });
     Run r{run, form, *checks};
     lua_pushcfunction(L, &lua::Protected<&Main>);
     lua_pushlightuserdata(L, &r);

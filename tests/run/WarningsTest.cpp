@@ -70,6 +70,11 @@ TEST(DuvoRunWarnings, EachMistakeIsToldAtItsLine) {
         {"an item of no group", "ctl:AddItem(20, \"Marc Petit\", \"\", 0, 0, 0, 5)",
          "AddItem: item 20 is in group 5, which is not there: it does not appear while groups are shown "
          "(iniAfficheGroupe)"},
+        {"a bar for an item of the control form:load replaced",
+         "form:load(form:save()) ctl:AddPlage(2, 502, \"Portail\", \"\", 0, 0, 10, \"20050503\", "
+         "\"20050505\")",
+         "AddPlage: no item 10 is there: the bar is on no item's row, and an item added later does not "
+         "take it"},
         {"input before the first paint", "form:click(300, 60)",
          "click: the control has not painted yet: input sent before its first paint hits nothing"},
         {"DeletePlage before the first paint", "ctl:DeletePlage(501)",
