@@ -15,8 +15,9 @@
 // only drawn bars).
 //
 // The container tells it, in the order they happen:
-//   Call        before each automation call of the control it passes on
-//               (methods and property puts), with the member's name as the
+//   Call        each automation call of the control it passed on and the
+//               control took (methods and property puts: one the control
+//               refuses stores nothing), with the member's name as the
 //               script spelt it, the arguments in the script's order and
 //               the script's position;
 //   Event       each event the control fires, with its name and arguments

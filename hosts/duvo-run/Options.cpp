@@ -1,9 +1,20 @@
 #include "Options.h"
 
+#include <string_view>
+
+#include "checks/ScriptArguments.h"
 #include "container/FormSize.h"
 #include "platform/print/PrintAnswer.h"
 
 namespace duvo::run {
+namespace {
+
+// The names an argument after the script is compared with for the hint.
+constexpr std::string_view kOptionNames[] = {"--size",     "--png",    "--trace",   "--pdf",
+                                             "--print-to", "--events", "--typelib", "--strict",
+                                             "--version",  "--help",   "-h"};
+
+}  // namespace
 
 const char* const kUsage =
     "Usage: duvo-run [options] SCRIPT.lua [args...]\n"
@@ -21,13 +32,26 @@ const char* const kUsage =
     "                 by default), queue:NAME (a CUPS queue) or cancel; a script's\n"
     "                 form:ondialog handler answers first\n"
     "  --events       print every event the control fires, one line each\n"
+    "  --strict       end with status 1 when a warning was given (below)\n"
     "  --typelib      print the control's type information and exit\n"
     "  --version      print the version and exit\n"
     "  --help         print this text and exit\n"
     "\n"
-    "Exit status: 0 when the script ends normally; 1 on a script error or a\n"
-    "failed call, with the message (file:line: message) on standard error;\n"
-    "2 on a wrong command line.\n";
+    "Warnings: each call of the script on the control is passed on unchanged\n"
+    "and checked; a mistake the control would store in silence is told on\n"
+    "standard error as file:line: Member: message (a date that is\n"
+    "not YYYYMMDD, an end before its start, a time not HH:MM, an item or bar\n"
+    "that is not there, an id passed twice, an item of no group while groups\n"
+    "are shown, input before the control's first paint).\n"
+    "\n"
+    "Everything after SCRIPT.lua is the script's; an argument spelled like an\n"
+    "option of duvo-run draws a hint on standard error, unless it follows\n"
+    "\"--\" (which the script does not get).\n"
+    "\n"
+    "Exit status: 0 when the script ends normally, warnings or not; 1 on a\n"
+    "script error or a failed call, with the message (file:line: message) on\n"
+    "standard error, or with --strict after a warning; 2 on a wrong command\n"
+    "line.\n";
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::string* error) {
     Options o;
@@ -66,6 +90,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
             o.version = true;
         } else if (arg == "--events") {
             o.events = true;
+        } else if (arg == "--strict") {
+            o.strict = true;
         } else if (arg == "--typelib") {
             o.typelib = true;
         } else if (is(arg, "--size")) {
@@ -95,7 +121,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
     }
     if (k < argv.size()) {
         o.script = argv[k];
-        o.args.assign(argv.begin() + static_cast<std::ptrdiff_t>(k) + 1, argv.end());
+        const std::span<const std::string> after(argv.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                 argv.end());
+        checks::ScriptArguments sorted = checks::SortScriptArguments("duvo-run", kOptionNames, after);
+        o.args = std::move(sorted.passed);
+        o.hints = std::move(sorted.hints);
     }
     if (o.script.empty() && !o.help && !o.version && !o.typelib) {
         *error = "no script given";

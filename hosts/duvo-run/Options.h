@@ -1,7 +1,8 @@
 // The command line of duvo-run:
 //   duvo-run [options] SCRIPT.lua [args...]
 // Options come before the script; everything after the script is the
-// script's own arguments. "--" ends the options.
+// script's own arguments, but for a "--" among them, which is not passed on.
+// "--" before the script ends the options.
 #pragma once
 
 #include <optional>
@@ -20,11 +21,15 @@ struct Options {
     // answers (print/PrintAnswer.h), when not empty.
     std::string printTo;
     bool events = false;
+    bool strict = false;  // a warning on the script's calls fails the run
     bool typelib = false;
     bool help = false;
     bool version = false;  // --version: the tool's version
     std::string script;
     std::vector<std::string> args;
+    // The remarks on args spelled like options (checks/ScriptArguments.h),
+    // one line each, for standard error.
+    std::vector<std::string> hints;
 };
 
 // The options, or nothing with the reason in *error.

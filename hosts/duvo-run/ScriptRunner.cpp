@@ -47,6 +47,7 @@ int RunScript(const Options& options) {
     run.script = options.script;
     run.args = options.args;
     run.events = options.events;
+    run.strict = options.strict;
     run.hands = &container.Hands();
     run.escapeOn = &container.Display();
     run.printTo = printTo ? &*printTo : nullptr;

@@ -31,5 +31,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options->typelib) return duvo::run::PrintTypeLibrary();
+    for (const std::string& hint : options->hints) std::fprintf(stderr, "%s\n", hint.c_str());
     return duvo::run::RunScript(*options);
 }

@@ -1,8 +1,17 @@
 #include "Options.h"
 
+#include <string_view>
+
+#include "checks/ScriptArguments.h"
 #include "container/FormSize.h"
 
 namespace duvo::view {
+namespace {
+
+// The names an argument after the script is compared with for the hint.
+constexpr std::string_view kOptionNames[] = {"--size", "--events", "--strict", "--version", "--help", "-h"};
+
+}  // namespace
 
 const char* const kUsage =
     "Usage: duvo-view [options] SCRIPT.lua [args...]\n"
@@ -16,6 +25,7 @@ const char* const kUsage =
     "Options:\n"
     "  --size WxH     size of the form in pixels (default 800x500)\n"
     "  --events       print every event the control fires, one line each\n"
+    "  --strict       end with status 1 when a warning was given (below)\n"
     "  --version      print the version and exit\n"
     "  --help         print this text and exit\n"
     "\n"
@@ -28,10 +38,18 @@ const char* const kUsage =
     "  closed WINDOW         that dialog's window has gone\n"
     "  printed | not printed after a print asked with Ctrl+P\n"
     "\n"
-    "Exit status: 0 when the window is closed after the script ended normally;\n"
-    "1 without a screen, on a script error (one an event handler raises while\n"
-    "the window shows closes it) or a failed call, with the message on\n"
-    "standard error; 2 on a wrong command line.\n";
+    "Warnings: as duvo-run does, each call of the script on the control is\n"
+    "checked and passed on unchanged; a mistake the control would store in\n"
+    "silence is told on standard error as file:line: Member: message.\n"
+    "Everything after SCRIPT.lua is the script's; an argument spelled like an\n"
+    "option of duvo-view draws a hint on standard error, unless it follows\n"
+    "\"--\" (which the script does not get).\n"
+    "\n"
+    "Exit status: 0 when the window is closed after the script ended normally,\n"
+    "warnings or not; 1 without a screen, on a script error (one an event\n"
+    "handler raises while the window shows closes it) or a failed call, with\n"
+    "the message on standard error, or with --strict after a warning; 2 on a\n"
+    "wrong command line.\n";
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::string* error) {
     Options o;
@@ -49,6 +67,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
             o.version = true;
         } else if (arg == "--events") {
             o.events = true;
+        } else if (arg == "--strict") {
+            o.strict = true;
         } else if (arg == "--size" || arg.rfind("--size=", 0) == 0) {
             std::string size;
             if (arg != "--size") {
@@ -72,7 +92,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
     }
     if (k < argv.size()) {
         o.script = argv[k];
-        o.args.assign(argv.begin() + static_cast<std::ptrdiff_t>(k) + 1, argv.end());
+        const std::span<const std::string> after(argv.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                 argv.end());
+        checks::ScriptArguments sorted = checks::SortScriptArguments("duvo-view", kOptionNames, after);
+        o.args = std::move(sorted.passed);
+        o.hints = std::move(sorted.hints);
     }
     if (o.script.empty() && !o.help && !o.version) {
         *error = "no script given";

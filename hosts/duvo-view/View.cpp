@@ -63,6 +63,7 @@ int RunView(const Options& options) {
     run.script = options.script;
     run.args = options.args;
     run.events = options.events;
+    run.strict = options.strict;
     run.finish = [&](lua_State* L) { Show(L, form, lines); };
     return script::RunScript(run, form);
 }

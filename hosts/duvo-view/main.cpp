@@ -24,5 +24,6 @@ int main(int argc, char** argv) {
         std::printf("duvo-view %s\n", DUVO_VERSION);
         return 0;
     }
+    for (const std::string& hint : options->hints) std::fprintf(stderr, "%s\n", hint.c_str());
     return duvo::view::RunView(*options);
 }

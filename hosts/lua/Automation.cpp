@@ -1,5 +1,6 @@
 #include "Automation.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -50,6 +51,17 @@ struct Outcome {
     ole::ComExcepInfo exception;
     UINT argError = ~0u;
 };
+
+// Shows a call the object has taken to the host's observer, if any, with
+// its arguments in the script's order.
+void Observe(lua_State* L, AutomationObject& self, const std::string& name, ole::ComDispParams& params) {
+    const Session::CallObserver& observer = Session::Of(L)->Observer();
+    if (!observer) return;
+    const DISPPARAMS& taken = *params.get();
+    std::vector<VARIANT> args(taken.rgvarg, taken.rgvarg + taken.cArgs);
+    std::reverse(args.begin(), args.end());
+    observer(L, self.Dispatch(), name, args);
+}
 
 // Invokes a member with event handlers running on L meanwhile, then raises
 // the first error a handler raised, if any.
@@ -150,6 +162,7 @@ int CallMethod(lua_State* L) {
     Outcome out;
     Call(L, *self, member, DISPATCH_METHOD, params, out);
     Check(L, name, member, params, out);
+    Observe(L, *self, name, params);
     const bool hasResult = member.described ? member.result != VT_EMPTY : out.result.vt() != VT_EMPTY;
     luaL_checkstack(L, static_cast<int>(slots.size()) + 1, "too many results");
     if (hasResult) PushResult(L, name, out.result.get());
@@ -197,6 +210,7 @@ int NewIndex(lua_State* L) {
     Outcome out;
     Call(L, self, member, DISPATCH_PROPERTYPUT, params, out);
     Check(L, name, member, params, out);
+    Observe(L, self, name, params);
     return 0;
 }
 
@@ -285,6 +299,10 @@ void PushObject(lua_State* L, IDispatch* object) {
 IDispatch* ToObject(lua_State* L, int index) {
     AutomationObject* self = ToAutomation(L, index);
     return self ? self->Dispatch() : nullptr;
+}
+
+void ObserveCalls(lua_State* L, Session::CallObserver observer) {
+    Session::Of(L)->ObserveCalls(std::move(observer));
 }
 
 void RaisePendingError(lua_State* L) { Session::RaisePendingError(L); }

@@ -38,6 +38,11 @@ void PushObject(lua_State* L, IDispatch* object);
 // no automation object.
 IDispatch* ToObject(lua_State* L, int index);
 
+// Tells observer (null: no one) of every method call and property put the
+// scripts of L make on automation objects, once the object has taken it
+// (Session::CallObserver). OpenAutomation must have run.
+void ObserveCalls(lua_State* L, Session::CallObserver observer);
+
 // Raises in L the error an event handler raised while no Lua code could
 // receive it (an event fired outside any CallOut), if any; does nothing
 // otherwise. Call it from a C function or a protected call.

@@ -1,12 +1,17 @@
 // What the automation binding keeps per Lua state: the thread that called out
 // of Lua (event handlers run there, or on the main thread when no call is
-// out), and the first error an event handler raised, kept until control
-// returns to a Lua caller that can receive it.
+// out), the first error an event handler raised, kept until control
+// returns to a Lua caller that can receive it, and the host's observer of
+// the calls scripts make.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "lua.h"
+#include "platform/ole/IDispatch.h"
 
 namespace duvo::lua {
 
@@ -22,6 +27,17 @@ public:
     bool IsOpen() const { return m_open; }
     // Where event handlers run now.
     lua_State* Thread() const { return m_active ? m_active : m_main; }
+
+    // Told of each method call and property put a script makes on an
+    // automation object, once the object has taken it (a call that fails
+    // raises its error instead): the calling state, the object, the member
+    // as the script spelt it and the arguments in the script's order (a
+    // put's value alone), borrowed for the call. It may raise Lua errors as
+    // the call itself would.
+    using CallObserver = std::function<void(lua_State* L, IDispatch* object, const std::string& member,
+                                            std::span<const VARIANT> args)>;
+    void ObserveCalls(CallObserver observer) { m_observer = std::move(observer); }
+    const CallObserver& Observer() const { return m_observer; }
 
     // Marks L as the thread that called out, for the holder's lifetime.
     class Active {
@@ -51,6 +67,7 @@ private:
     lua_State* m_main;
     lua_State* m_active = nullptr;
     bool m_open = true;
+    CallObserver m_observer;
 };
 
 }  // namespace duvo::lua

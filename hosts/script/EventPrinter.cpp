@@ -2,26 +2,9 @@
 
 #include "platform/ole/ComBstr.h"
 #include "platform/ole/ComVariant.h"
-#include "platform/ole/IProvideClassInfo.h"
-#include "platform/ole/ITypeLib.h"
 
 namespace duvo::script {
 namespace {
-
-// The class's default event interface, or an empty description.
-ole::InterfaceDesc EventsOf(IDispatch* control) {
-    const auto info = ole::ComPtr<IDispatch>(control).As<IProvideClassInfo>();
-    ole::ComPtr<ITypeInfo> type;
-    ole::ComPtr<ITypeLib> library;
-    UINT index = 0;
-    if (!info || FAILED(info->GetClassInfo(type.Out())) || !type->GetCoClassDesc() ||
-        FAILED(type->GetContainingTypeLib(library.Out(), &index))) {
-        return {};
-    }
-    const IID events = type->GetCoClassDesc()->Implemented(IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE);
-    const ole::InterfaceDesc* desc = library->GetLibrary().FindInterface(events);
-    return desc ? *desc : ole::InterfaceDesc{};
-}
 
 std::string Quoted(const std::string& utf8) {
     std::string out = "\"";
@@ -77,27 +60,12 @@ std::string EventPrinter::Line(const ole::InterfaceDesc& events, DISPID id, std:
     return line + ")";
 }
 
-bool EventPrinter::Attach(IDispatch* control) {
-    Detach();
-    m_events = EventsOf(control);
-    const auto container = ole::ComPtr<IDispatch>(control).As<IConnectionPointContainer>();
-    if (!container || FAILED(container->FindConnectionPoint(m_events.iid, m_point.Out()))) return false;
-    m_sink = ole::MakeCom<ole::FunctionSink>([this](DISPID id, std::span<const VARIANT> args) {
-        const std::string line = Line(m_events, id, args) + "\n";
-        std::fputs(line.c_str(), m_out);
-        std::fflush(m_out);
-    });
-    if (FAILED(m_point->Advise(m_sink.get(), &m_cookie))) {
-        m_point = nullptr;
-        return false;
-    }
-    return true;
-}
-
-void EventPrinter::Detach() {
-    if (m_point) m_point->Unadvise(m_cookie);
-    m_point = nullptr;
-    m_sink = nullptr;
-}
+EventPrinter::EventPrinter(std::FILE* out)
+    : m_out(out),
+      m_connection([this](const ole::InterfaceDesc& events, DISPID id, std::span<const VARIANT> args) {
+          const std::string line = Line(events, id, args) + "\n";
+          std::fputs(line.c_str(), m_out);
+          std::fflush(m_out);
+      }) {}
 
 }  // namespace duvo::script

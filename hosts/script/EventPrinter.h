@@ -10,34 +10,25 @@
 #include <span>
 #include <string>
 
-#include "platform/ole/ComPtr.h"
-#include "platform/ole/FunctionSink.h"
-#include "platform/ole/IConnectionPoint.h"
+#include "EventConnection.h"
 #include "platform/ole/InterfaceDesc.h"
 
 namespace duvo::script {
 
 class EventPrinter {
 public:
-    explicit EventPrinter(std::FILE* out) : m_out(out) {}
-    EventPrinter(const EventPrinter&) = delete;
-    EventPrinter& operator=(const EventPrinter&) = delete;
-    ~EventPrinter() { Detach(); }
+    explicit EventPrinter(std::FILE* out);
 
     // Listens to control's events from now on (and no more to the control
     // before). False when the control has no events to listen to.
-    bool Attach(IDispatch* control);
-    void Detach();
+    bool Attach(IDispatch* control) { return m_connection.Attach(control); }
 
     // One event as a line, without the newline.
     static std::string Line(const ole::InterfaceDesc& events, DISPID id, std::span<const VARIANT> args);
 
 private:
     std::FILE* m_out;
-    ole::InterfaceDesc m_events;
-    ole::ComPtr<IConnectionPoint> m_point;
-    ole::ComPtr<ole::FunctionSink> m_sink;
-    DWORD m_cookie = 0;
+    EventConnection m_connection;
 };
 
 }  // namespace duvo::script

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "DialogResponder.h"
+#include "ScriptChecks.h"
 #include "container/FormSize.h"
 #include "lauxlib.h"
 #include "lua/Automation.h"
@@ -58,6 +59,7 @@ using container::FormContainer;
 struct FormRef {
     FormContainer* container;
     window::InputInjector* hands;  // null on a screen
+    ScriptChecks* checks;
 };
 
 FormRef& Ref(lua_State* L) {
@@ -78,6 +80,10 @@ window::InputInjector& Hands(lua_State* L) {
         lua::RaiseError(L, "%s: on a screen the input is the user's, not the script's", MethodName(L));
     return *hands;
 }
+
+// Tells the checks of the pointer action the running method is about to
+// script, its arguments read (ScriptChecks.h).
+void TellInput(lua_State* L) { Ref(L).checks->InputSent(L, MethodName(L)); }
 
 int Coordinate(lua_State* L, int index) {
     const lua_Integer v = luaL_checkinteger(L, index);
@@ -208,7 +214,9 @@ int Resize(lua_State* L) {
 int Move(lua_State* L) {
     window::InputInjector& hands = Hands(L);
     const CPoint p = Point(L, 2);
-    hands.Move(p, KeysAt(L, 4));
+    const Keys keys = KeysAt(L, 4);
+    TellInput(L);
+    hands.Move(p, keys);
     return 0;
 }
 
@@ -218,14 +226,18 @@ int ButtonAction(lua_State* L) {
     window::InputInjector& hands = Hands(L);
     const CPoint p = Point(L, 2);
     const Button b = ButtonAt(L, 4);
-    (hands.*Action)(b, p, KeysAt(L, 5));
+    const Keys keys = KeysAt(L, 5);
+    TellInput(L);
+    (hands.*Action)(b, p, keys);
     return 0;
 }
 
 int DoubleClick(lua_State* L) {
     window::InputInjector& hands = Hands(L);
     const CPoint p = Point(L, 2);
-    hands.DoubleClick(p, KeysAt(L, 4));
+    const Keys keys = KeysAt(L, 4);
+    TellInput(L);
+    hands.DoubleClick(p, keys);
     return 0;
 }
 
@@ -238,7 +250,9 @@ int Drag(lua_State* L) {
         lua::RaiseError(L, "drag: %I steps (1 to %I)", static_cast<LUAI_UACINT>(steps),
                         static_cast<LUAI_UACINT>(kMaxDragSteps));
     }
-    hands.Drag(Button::Left, from, to, static_cast<int>(steps), KeysAt(L, 7));
+    const Keys keys = KeysAt(L, 7);
+    TellInput(L);
+    hands.Drag(Button::Left, from, to, static_cast<int>(steps), keys);
     return 0;
 }
 
@@ -370,8 +384,8 @@ const luaL_Reg kMethods[] = {
 
 }  // namespace
 
-void OpenForm(lua_State* L, FormContainer& container, window::InputInjector* hands) {
-    *static_cast<FormRef*>(lua_newuserdatauv(L, sizeof(FormRef), 0)) = FormRef{&container, hands};
+void OpenForm(lua_State* L, FormContainer& container, window::InputInjector* hands, ScriptChecks& checks) {
+    *static_cast<FormRef*>(lua_newuserdatauv(L, sizeof(FormRef), 0)) = FormRef{&container, hands, &checks};
     if (luaL_newmetatable(L, kFormType)) {
         lua_createtable(L, 0, static_cast<int>(std::size(kMethods)));
         for (const luaL_Reg& method : kMethods) {

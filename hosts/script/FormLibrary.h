@@ -53,9 +53,12 @@
 
 namespace duvo::script {
 
+class ScriptChecks;
+
 // Sets the globals `form` (over container, whose input hands script, null
-// on a screen; both must outlive L's use of them) and `rgb` in L. Like any
-// push, it may raise a Lua memory error.
-void OpenForm(lua_State* L, container::FormContainer& container, window::InputInjector* hands);
+// on a screen, each action told to checks; all must outlive L's use of
+// them) and `rgb` in L. Like any push, it may raise a Lua memory error.
+void OpenForm(lua_State* L, container::FormContainer& container, window::InputInjector* hands,
+              ScriptChecks& checks);
 
 }  // namespace duvo::script

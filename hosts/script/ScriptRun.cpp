@@ -8,6 +8,7 @@
 #include "DialogResponder.h"
 #include "EventPrinter.h"
 #include "FormLibrary.h"
+#include "ScriptChecks.h"
 #include "lauxlib.h"
 #include "lua/Automation.h"
 #include "lua/Protected.h"
@@ -20,6 +21,7 @@ namespace {
 struct Run {
     const ScriptRun& run;
     container::FormContainer& form;
+    ScriptChecks& checks;
 };
 
 // The script's globals, the script itself, then the container's end of the
@@ -30,9 +32,10 @@ int Main(lua_State* L) {
 
     luaL_openlibs(L);
     lua::OpenAutomation(L);
+    r.checks.Observe(L);
     lua::PushObject(L, r.form.Control());
     lua_setglobal(L, "ctl");
-    OpenForm(L, r.form, run.hands);
+    OpenForm(L, r.form, run.hands, r.checks);
 
     lua_createtable(L, static_cast<int>(run.args.size()), 1);
     lua_pushstring(L, run.script.c_str());
@@ -49,6 +52,7 @@ int Main(lua_State* L) {
     luaL_checkstack(L, static_cast<int>(run.args.size()) + 1, "too many script arguments");
     for (const std::string& a : run.args) lua_pushstring(L, a.c_str());
     lua_call(L, static_cast<int>(run.args.size()), 0);
+    r.checks.Finished();
 
     if (run.finish) run.finish(L);
     return 0;
@@ -100,8 +104,9 @@ int RunScript(const ScriptRun& run, container::FormContainer& form) {
     if (run.events) {
         printer.emplace(stdout);
         printer->Attach(form.Control());
-        form.OnControlChanged([&](IDispatch* control) { printer->Attach(control); });
     }
+    // Made once the state is, gone after it closes.
+    std::optional<ScriptChecks> checks;
     // Closed before the form goes: closing disconnects the script's
     // handlers and drops its references on the control.
     const std::unique_ptr<lua_State, CloseState> state(luaL_newstate());
@@ -113,7 +118,13 @@ int RunScript(const ScriptRun& run, container::FormContainer& form) {
     // Answers the control's dialogs through the script until the state closes.
     DialogResponder responder(L, run.program, run.escapeOn, run.printTo);
     const std::string positionName = PositionName(L, run.script);
-    Run r{run, form};
+    checks.emplace(form, run.script, positionName,
+                   run.strict ? checks::Strictness::Strict : checks::Strictness::Warn);
+    form.OnControlChanged([&](IDispatch* control) {
+        if (printer) printer->Attach(control);
+        checks->ControlReplaced(control);
+    });
+    Run r{run, form, *checks};
     lua_pushcfunction(L, &lua::Protected<&Main>);
     lua_pushlightuserdata(L, &r);
     const int status = lua_pcall(L, 1, 0, 0);
@@ -123,7 +134,10 @@ int RunScript(const ScriptRun& run, container::FormContainer& form) {
         std::fprintf(stderr, "%s\n", ErrorText(L, run.script, positionName).c_str());
         return 1;
     }
-    return 0;
+    const int exit = checks->ExitStatus(0);
+    if (exit != 0)
+        std::fprintf(stderr, "%s: warnings given, and --strict makes them fail the run\n", run.program);
+    return exit;
 }
 
 }  // namespace duvo::script

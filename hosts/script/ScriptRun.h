@@ -2,7 +2,8 @@
 // container: a Lua state with the control as the global `ctl`, the form as
 // `form` (FormLibrary.h) and the script's arguments in `arg` (arg[0] is the
 // script), the control's events printed when asked (EventPrinter.h), its
-// dialogs answered (DialogResponder.h); then what the container does once
+// dialogs answered (DialogResponder.h), what the script hands the control
+// checked (ScriptChecks.h); then what the container does once
 // the script is over (finish), the script's event handlers still running as
 // the control fires events.
 #pragma once
@@ -30,6 +31,7 @@ struct ScriptRun {
     std::string script;        // the script's path
     std::vector<std::string> args;
     bool events = false;  // every event on standard output, one line each
+    bool strict = false;  // a warning on what the script hands the control fails the run
     // The hands that script input on the form, null where the user's hands
     // give it (a screen), and the display on which Escape is scripted in a
     // dialog that nothing answers, null where its user answers it.
@@ -44,7 +46,8 @@ struct ScriptRun {
 
 // Runs run.script against form and returns the exit status: 0 when it ends
 // normally, 1 after writing the error to standard error (the script's
-// position first when it has one, else the program's name).
+// position first when it has one, else the program's name), and 1 when it
+// ended normally but strict and a warning was given.
 int RunScript(const ScriptRun& run, container::FormContainer& form);
 
 // Fails the run with message as it stands, without a position.

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "LuaFixture.h"
+#include "platform/ole/ComBstr.h"
 #include "platform/ole/ComObject.h"
+#include "platform/ole/ComVariant.h"
 #include "platform/ole/DispatchTable.h"
 
 using fake::FakePlanner;
@@ -304,3 +310,49 @@ TEST_F(Automation, FindsMembersOfAnObjectWithoutTypeInformation) {
 }
 
 }  // namespace
+
+// The host's observer sees each call and put an object took, with the member
+// as the script spelt it, the object and the arguments in the script's
+// order; a call the object refuses is not shown, a get never.
+TEST_F(Automation, ShowsTheCallsAnObjectTookToTheHostsObserver) {
+    struct Seen {
+        IDispatch* object;
+        std::string member;
+        std::vector<std::string> args;
+        int line;
+    };
+    std::vector<Seen> seen;
+    duvo::lua::ObserveCalls(L, [&](lua_State* caller, IDispatch* object, const std::string& member,
+                                   std::span<const VARIANT> args) {
+        Seen s{object, member, {}, 0};
+        for (const VARIANT& arg : args) {
+            duvo::ole::ComVariant text;
+            EXPECT_TRUE(SUCCEEDED(VariantChangeType(&text.get(), &arg, 0, VT_BSTR)));
+            s.args.push_back(duvo::ole::BstrToUtf8(text.get().bstrVal));
+        }
+        lua_Debug ar;
+        if (lua_getstack(caller, 1, &ar) && lua_getinfo(caller, "l", &ar)) s.line = ar.currentline;
+        seen.push_back(std::move(s));
+    });
+    EXPECT_EQ(Run("planner:addrow(1, 'A', 'b', 255)\n"
+                  "other.Days = 12\n"
+                  "local d = planner.Days\n"
+                  "pcall(planner.AddRow, planner, 1)\n"
+                  "planner:Refresh()\n"),
+              "");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].object, planner.get());
+    EXPECT_EQ(seen[0].member, "addrow");
+    EXPECT_EQ(seen[0].args, (std::vector<std::string>{"1", "A", "b", "255"}));
+    EXPECT_EQ(seen[0].line, 1);
+    EXPECT_EQ(seen[1].object, other.get());
+    EXPECT_EQ(seen[1].member, "Days");
+    EXPECT_EQ(seen[1].args, std::vector<std::string>{"12"});
+    EXPECT_EQ(seen[1].line, 2);
+    EXPECT_EQ(seen[2].member, "Refresh");
+    EXPECT_TRUE(seen[2].args.empty());
+
+    duvo::lua::ObserveCalls(L, nullptr);
+    EXPECT_EQ(Run("planner:Refresh()\n"), "");
+    EXPECT_EQ(seen.size(), 3u);
+}

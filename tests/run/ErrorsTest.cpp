@@ -28,10 +28,12 @@ TEST(DuvoRunErrors, EndTheRunWithTheScriptsPositionAndTheReason) {
         {"an overflow", "ctl:AddGroupe(1, 'g', '', 0, 0, 2^40)\n", "1: AddGroupe: overflow in argument 6"},
         {"an unknown member", "ctl:Imprime()\n", "1: Imprime: unknown name"},
         {"a handler's error, at the line that ran it",
-         "ole.on(ctl, 'MouseDown', function() error('refused') end)\nform:click(300, 100)\nform:run()\n",
+         "ole.on(ctl, 'MouseDown', function() error('refused') end)\nform:paint()\nform:click(300, "
+         "100)\nform:run()\n",
          "1: refused"},
         {"a handler's failed call",
-         "ole.on(ctl, 'MouseDown', function() ctl:AddItem() end)\nform:click(300, 100)\nform:run()\n",
+         "ole.on(ctl, 'MouseDown', function() ctl:AddItem() end)\nform:paint()\nform:click(300, "
+         "100)\nform:run()\n",
          "1: AddItem: wrong number of parameters (expected 4, got 0)"},
         {"a form method called with a dot", "form.paint()\n", "1: paint: call it as form:paint(...)"},
         {"an unknown button", "form:press(1, 2, 'milieu')\n",
@@ -109,7 +111,8 @@ TEST(DuvoRunErrors, NameTheScriptByItsWholePathWhateverItsLength) {
         {"a failed call", "ctl:AddItem(1, 'a')\n",
          "1: AddItem: wrong number of parameters (expected 4, got 2)"},
         {"a handler's error",
-         "ole.on(ctl, 'MouseDown', function() error('refused') end)\nform:click(300, 100)\nform:run()\n",
+         "ole.on(ctl, 'MouseDown', function() error('refused') end)\nform:paint()\nform:click(300, "
+         "100)\nform:run()\n",
          "1: refused"},
     };
     const std::string top = OutputPath(std::to_string(::getpid()) + "-" + std::string(100, 'd'));

@@ -47,7 +47,7 @@ TEST(DuvoRunOptions, HelpPrintsTheUsage) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Usage: duvo-run [options] SCRIPT.lua [args...]\n", 0), 0u);
     for (const char* option : {"--size WxH", "--png FILE", "--trace FILE", "--pdf FILE", "--print-to D",
-                               "--events", "--typelib", "--version", "--help"}) {
+                               "--events", "--strict", "--typelib", "--version", "--help"}) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     }
 }

@@ -47,7 +47,12 @@ TEST(DuvoRunPrint, TheExamplePrintsItsPlanningWhereTheAnswerSays) {
     const Result cancelled = RunDuvo({Example("impression.lua"), "--print-to", "pdf:" + absent});
     ASSERT_EQ(cancelled.status, 0) << cancelled.err;
     EXPECT_EQ(cancelled.out, "Print: false\n") << "options after the script are the script's";
-    EXPECT_EQ(cancelled.err, "duvo-run: no form:ondialog handler: Escape pressed in the dialog \"Print\"\n");
+    EXPECT_EQ(
+        cancelled.err,
+        "duvo-run: \"--print-to\" comes after the script, so the script gets it; put --print-to before "
+        "the script for duvo-run to read it, or \"--\" before the script's arguments to pass them without "
+        "this remark\n"
+        "duvo-run: no form:ondialog handler: Escape pressed in the dialog \"Print\"\n");
     EXPECT_FALSE(print_test::Exists(absent));
 
     const Result unlisted = RunDuvo({"--print-to", "queue:Bureau", Example("impression.lua")});

@@ -10,12 +10,16 @@ using namespace run_test;
 namespace {
 
 // Runs scripts/<name> with one argument, the path of an output file, and
-// returns that file's contents.
-std::string RunChecked(const std::string& name, const std::string& output) {
+// returns that file's contents; the script's warnings are these lines
+// (after "<script>:").
+std::string RunChecked(const std::string& name, const std::string& output,
+                       const std::vector<std::string>& warnings = {}) {
     const std::string path = OutputPath(output);
     const Result r = RunDuvo({TestScript(name), path});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    std::string expected;
+    for (const std::string& warning : warnings) expected += TestScript(name) + ":" + warning + "\n";
+    EXPECT_EQ(r.err, expected);
     return ReadFile(path);
 }
 
@@ -37,8 +41,16 @@ TEST(DuvoRunScripts, WrongCallsGiveTheStandardErrorsAndChangeNothing) {
     RunChecked("wrongcalls.lua", "wrongcalls.out");
 }
 
+// The texts go through iniPremierJour, the one text property: each is told
+// as no date, and passed on all the same.
 TEST(DuvoRunScripts, TextsCrossAsWindows1252) {
-    const std::string trace = RunChecked("strings.lua", "strings.trace");
+    std::vector<std::string> warnings;
+    for (const char* text : {"\xC3\x89quipe d'\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC \xC5\x92uvre \xE2\x80\x99",
+                             "a \xE2\x86\x92 b", "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80"}) {
+        warnings.push_back(std::string("11: iniPremierJour: iniPremierJour \"") + text +
+                           "\" is not a date YYYYMMDD: the control reads no day from it");
+    }
+    const std::string trace = RunChecked("strings.lua", "strings.trace", warnings);
     EXPECT_TRUE(Has(trace, "\"\xC3\x89quipe Lef\xC3\xA8vre\""));
     EXPECT_TRUE(Has(trace,
                     "\"Four ? n\xC2\xB0"

@@ -288,3 +288,30 @@ TEST(ViewWithoutScreen, SaysSoInOneLine) {
     EXPECT_EQ(errors.rfind("duvo-view: no screen to show a window on: ", 0), 0u) << errors;
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
 }
+
+// The command line is read before the screen is looked for: the hint on a
+// script argument spelled like an option comes first, and none after "--".
+TEST(ViewWithoutScreen, HintsAtScriptArgumentsSpelledLikeItsOptionsFirst) {
+    struct Row {
+        std::vector<std::string> scriptArgs;
+        int lines;
+    };
+    const Row rows[] = {{{"--size", "300x200"}, 2}, {{"--", "--size", "300x200"}, 1}};
+    for (const Row& row : rows) {
+        Process::Options options;
+        options.env = Environment({"SDL_VIDEODRIVER=x11"}, {"DISPLAY", "WAYLAND_DISPLAY"});
+        options.errPath = OutputPath("hint.err");
+        std::vector<std::string> argv{DUVO_VIEW, PLANNING};
+        argv.insert(argv.end(), row.scriptArgs.begin(), row.scriptArgs.end());
+        std::string error;
+        std::unique_ptr<Process> app = Process::Start(argv, options, &error);
+        ASSERT_TRUE(app) << error;
+        EXPECT_EQ(app->Wait(Deadline()), 1);
+        const std::string errors = app->Errors();
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), row.lines) << errors;
+        const std::string hint =
+            "duvo-view: \"--size\" comes after the script, so the script gets it; put --size";
+        EXPECT_EQ(errors.rfind(row.lines == 2 ? hint : "duvo-view: no screen to show a window on: ", 0), 0u)
+            << errors;
+    }
+}

@@ -112,6 +112,29 @@ TEST(DisplayNotices, WhatWasDrawnIsPresentedOnceTheQueueIsIdle) {
         << "what was uncovered and the child's part on the raster";
 }
 
+// The system's own listener hears of each presentation, after the display,
+// with its form: whatever the display, a paint has reached the raster.
+TEST(DisplayNotices, TheSystemsListenerHearsEachPresentationWithItsForm) {
+    TellingDesk desk;
+    desk.system.OnPresented([&](HWND form) {
+        desk.display.told.push_back(form == desk.form.GetSafeHwnd() ? "listener: the form" : "listener: ?");
+    });
+    std::vector<Logged> log;
+    Probe child("child", log);
+    ASSERT_TRUE(child.CreateChild(&desk.form, CRect(10, 5, 30, 25)));
+    desk.system.RunUntilIdle();
+    EXPECT_EQ(desk.display.told, (Lines{"opened", "present 0,0,40,30", "listener: the form"}));
+
+    desk.display.told.clear();
+    desk.system.RunUntilIdle();
+    EXPECT_EQ(desk.display.told, Lines{}) << "nothing presented, nothing heard";
+
+    desk.system.OnPresented(nullptr);
+    child.Invalidate();
+    desk.system.RunUntilIdle();
+    EXPECT_EQ(desk.display.told, (Lines{"present 10,5,30,25"})) << "the listener removed";
+}
+
 TEST(DisplayNotices, EveryRequestForAPaintIsToldWithItsForm) {
     TellingDesk desk;
     std::vector<Logged> log;

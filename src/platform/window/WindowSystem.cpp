@@ -75,7 +75,9 @@ void WindowSystem::PresentDrawn() {
     for (HWND form : forms) {
         if (!WindowNode::IsLive(form)) continue;
         const CRect area = form->TakeDrawn();
-        if (!area.IsRectEmpty()) m_display.Present(form, *form->surface, area);
+        if (area.IsRectEmpty()) continue;
+        m_display.Present(form, *form->surface, area);
+        if (m_onPresented) m_onPresented(form);
     }
 }
 

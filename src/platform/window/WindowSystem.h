@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     Display& GetDisplay() const { return m_display; }
     // The display's clock, in milliseconds.
     std::uint64_t Now() const { return m_display.Now(); }
+    // Called with each form after it is presented to the display, whatever
+    // the display: a paint has reached the form's raster (null removes it).
+    void OnPresented(std::function<void(HWND form)> listener) { m_onPresented = std::move(listener); }
 
     // Queues a message for hwnd; FALSE when hwnd is not a live window.
     BOOL Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -148,6 +152,7 @@ private:
     POINT m_pointer{};     // the pointer's last position, screen coordinates
     InputState m_input;
     WindowSystem* m_outer = nullptr;  // the thread's system before this one
+    std::function<void(HWND)> m_onPresented;
 };
 
 }  // namespace duvo::window

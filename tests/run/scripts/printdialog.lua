@@ -30,6 +30,7 @@ form:ondialog(function(d)
     end
     return {values = {[1001] = line, [1002] = file}}
 end)
+ctl.iniAfficheGroupe = false
 ctl:AddItem(1, "Jean Dupont", "", rgb(255, 255, 255))
 ctl:AddPlage(1, 501, "Escalier", "", rgb(196, 98, 16), 0, 1, "20050221", "20050223")
 form:paint()

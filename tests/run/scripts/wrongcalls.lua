@@ -1,6 +1,7 @@
 -- Wrong calls fail with the standard errors, name the member and the
 -- argument, and leave the control as it was.
 ctl.iniNbJours = 12
+ctl.iniAfficheGroupe = false
 ctl:AddItem(10, "Dupont", "", 0)
 ctl:AddPlage(1, 501, "Pose", "", 0xFF, 0, 10, "20050221", "20050222")
 
