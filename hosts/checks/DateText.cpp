@@ -78,7 +78,8 @@ bool IsDate(std::string_view text) {
 std::optional<std::string> DateProblem(std::string_view name, std::string_view text) {
     if (IsDate(text)) return std::nullopt;
     std::string message(name);
-    message += ' ' + Quoted(text) + " is not a date YYYYMMDD: the control reads ";
+    if (!message.empty()) message += ' ';
+    message += Quoted(text) + " is not a date YYYYMMDD: the control reads ";
     const auto day = DayRead(text);
     if (!day) return message + "no day from it";
     return message + DateDigits(*day) + " (" + std::to_string(static_cast<unsigned>(day->day())) + ' ' +

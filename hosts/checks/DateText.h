@@ -24,7 +24,8 @@ std::optional<std::chrono::year_month_day> DayRead(std::string_view text);
 bool IsDate(std::string_view text);
 
 // What is wrong with the date text given as parameter `name`, as a sentence
-// that says what the control reads instead; nothing when it is a date.
+// that says what the control reads instead (the name left out when empty);
+// nothing when it is a date.
 //   DateDebut "2026-04-21" is not a date YYYYMMDD: the control reads 20251204 (4 December 2025)
 std::optional<std::string> DateProblem(std::string_view name, std::string_view text);
 

@@ -287,7 +287,8 @@ void HostChecker::CreatePlage(Checked& call) {
 void HostChecker::PremierJour(Checked& call) {
     const auto text = call.args.Text(0);
     if (!text) return;
-    if (auto problem = DateProblem("iniPremierJour", *text)) call.Warn(*problem);
+    // The member is the property itself: its name leads the warning already.
+    if (auto problem = DateProblem("", *text)) call.Warn(*problem);
 }
 
 void HostChecker::AfficheGroupe(Checked& call) {

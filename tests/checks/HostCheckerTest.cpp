@@ -157,7 +157,7 @@ TEST_F(HostCheckerTest, WarnsOnEachCallWithItsLine) {
         {"a first day that is no date",
          "iniPremierJour",
          {"2005-05-02"},
-         {"iniPremierJour \"2005-05-02\" is not a date YYYYMMDD: the control reads 20041205 (5 December "
+         {"\"2005-05-02\" is not a date YYYYMMDD: the control reads 20041205 (5 December "
           "2004)"}},
         {"a property get", "iniPremierJour", {}, {}},
     };

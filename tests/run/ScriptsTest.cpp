@@ -47,7 +47,7 @@ TEST(DuvoRunScripts, TextsCrossAsWindows1252) {
     std::vector<std::string> warnings;
     for (const char* text : {"\xC3\x89quipe d'\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC \xC5\x92uvre \xE2\x80\x99",
                              "a \xE2\x86\x92 b", "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80"}) {
-        warnings.push_back(std::string("11: iniPremierJour: iniPremierJour \"") + text +
+        warnings.push_back(std::string("11: iniPremierJour: \"") + text +
                            "\" is not a date YYYYMMDD: the control reads no day from it");
     }
     const std::string trace = RunChecked("strings.lua", "strings.trace", warnings);

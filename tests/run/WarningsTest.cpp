@@ -52,7 +52,7 @@ TEST(DuvoRunWarnings, EachMistakeIsToldAtItsLine) {
          "AddPlage: DateDebut \"2026-04-21\" is not a date YYYYMMDD: the control reads 20251204 (4 December "
          "2025)"},
         {"a first day not YYYYMMDD", "ctl.iniPremierJour = \"20051302\"",
-         "iniPremierJour: iniPremierJour \"20051302\" is not a date YYYYMMDD: the control reads 20060102 (2 "
+         "iniPremierJour: \"20051302\" is not a date YYYYMMDD: the control reads 20060102 (2 "
          "January 2006)"},
         {"an end before its start",
          "ctl:AddPlage(2, 502, \"Portail\", \"\", 0, 0, 10, \"20050511\", \"20050509\")",
