@@ -36,4 +36,10 @@ bool ParseSize(const std::string& text, int* width, int* height) {
     return true;
 }
 
+bool ParseSizeOption(const std::string& text, int* width, int* height, std::string* error) {
+    if (ParseSize(text, width, height)) return true;
+    *error = "--size takes WxH, each side 1 to 65536 pixels and at most 134217728 in all, not '" + text + "'";
+    return false;
+}
+
 }  // namespace duvo::container

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "checks/ScriptArguments.h"
 #include "container/FormSize.h"
 #include "platform/print/PrintAnswer.h"
+#include "script/CommandLine.h"
 
 namespace duvo::run {
 namespace {
@@ -55,34 +55,9 @@ const char* const kUsage =
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::string* error) {
     Options o;
-    std::size_t k = 0;
-    // The value of an option given as "--name=value" or "--name value".
-    auto value = [&](const std::string& arg, const std::string& name, std::string* out) {
-        if (arg == name) {
-            if (k + 1 >= argv.size()) {
-                *error = name + " needs a value";
-                return false;
-            }
-            *out = argv[++k];
-            return true;
-        }
-        *out = arg.substr(name.size() + 1);
-        if (out->empty()) {
-            *error = name + " needs a value";
-            return false;
-        }
-        return true;
-    };
-    auto is = [](const std::string& arg, const std::string& name) {
-        return arg == name || arg.rfind(name + "=", 0) == 0;
-    };
-    for (; k < argv.size(); ++k) {
-        const std::string& arg = argv[k];
-        if (arg == "--") {
-            ++k;
-            break;
-        }
-        if (arg.empty() || arg[0] != '-' || arg == "-") break;
+    script::CommandLine line("duvo-run", argv, kOptionNames);
+    while (const std::string* option = line.NextOption()) {
+        const std::string& arg = *option;
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
@@ -94,21 +69,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
             o.strict = true;
         } else if (arg == "--typelib") {
             o.typelib = true;
-        } else if (is(arg, "--size")) {
-            if (!value(arg, "--size", &v)) return std::nullopt;
-            if (!container::ParseSize(v, &o.width, &o.height)) {
-                *error = "--size takes WxH, each side 1 to 65536 pixels and at most 134217728 in all, not '" +
-                         v + "'";
+        } else if (script::CommandLine::Is(arg, "--size")) {
+            if (!line.Value(arg, "--size", &v, error) ||
+                !container::ParseSizeOption(v, &o.width, &o.height, error))
                 return std::nullopt;
-            }
-        } else if (is(arg, "--png")) {
-            if (!value(arg, "--png", &o.png)) return std::nullopt;
-        } else if (is(arg, "--trace")) {
-            if (!value(arg, "--trace", &o.trace)) return std::nullopt;
-        } else if (is(arg, "--pdf")) {
-            if (!value(arg, "--pdf", &o.pdf)) return std::nullopt;
-        } else if (is(arg, "--print-to")) {
-            if (!value(arg, "--print-to", &o.printTo)) return std::nullopt;
+        } else if (script::CommandLine::Is(arg, "--png")) {
+            if (!line.Value(arg, "--png", &o.png, error)) return std::nullopt;
+        } else if (script::CommandLine::Is(arg, "--trace")) {
+            if (!line.Value(arg, "--trace", &o.trace, error)) return std::nullopt;
+        } else if (script::CommandLine::Is(arg, "--pdf")) {
+            if (!line.Value(arg, "--pdf", &o.pdf, error)) return std::nullopt;
+        } else if (script::CommandLine::Is(arg, "--print-to")) {
+            if (!line.Value(arg, "--print-to", &o.printTo, error)) return std::nullopt;
             std::string reason;
             if (!print::PrintAnswer::Parse(o.printTo, &reason)) {
                 *error = "--print-to: " + reason;
@@ -119,14 +91,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
             return std::nullopt;
         }
     }
-    if (k < argv.size()) {
-        o.script = argv[k];
-        const std::span<const std::string> after(argv.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                                                 argv.end());
-        checks::ScriptArguments sorted = checks::SortScriptArguments("duvo-run", kOptionNames, after);
-        o.args = std::move(sorted.passed);
-        o.hints = std::move(sorted.hints);
-    }
+    line.TakeScript(&o.script, &o.args, &o.hints);
     if (o.script.empty() && !o.help && !o.version && !o.typelib) {
         *error = "no script given";
         return std::nullopt;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "checks/ScriptArguments.h"
 #include "container/FormSize.h"
+#include "script/CommandLine.h"
 
 namespace duvo::view {
 namespace {
@@ -53,14 +53,10 @@ const char* const kUsage =
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::string* error) {
     Options o;
-    std::size_t k = 0;
-    for (; k < argv.size(); ++k) {
-        const std::string& arg = argv[k];
-        if (arg == "--") {
-            ++k;
-            break;
-        }
-        if (arg.empty() || arg[0] != '-' || arg == "-") break;
+    script::CommandLine line("duvo-view", argv, kOptionNames);
+    while (const std::string* option = line.NextOption()) {
+        const std::string& arg = *option;
+        std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {
@@ -69,35 +65,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv, std::s
             o.events = true;
         } else if (arg == "--strict") {
             o.strict = true;
-        } else if (arg == "--size" || arg.rfind("--size=", 0) == 0) {
-            std::string size;
-            if (arg != "--size") {
-                size = arg.substr(7);
-            } else if (k + 1 < argv.size()) {
-                size = argv[++k];
-            }
-            if (size.empty()) {
-                *error = "--size needs a value";
+        } else if (script::CommandLine::Is(arg, "--size")) {
+            if (!line.Value(arg, "--size", &v, error) ||
+                !container::ParseSizeOption(v, &o.width, &o.height, error))
                 return std::nullopt;
-            }
-            if (!container::ParseSize(size, &o.width, &o.height)) {
-                *error = "--size takes WxH, each side 1 to 65536 pixels and at most 134217728 in all, not '" +
-                         size + "'";
-                return std::nullopt;
-            }
         } else {
             *error = "unknown option " + arg;
             return std::nullopt;
         }
     }
-    if (k < argv.size()) {
-        o.script = argv[k];
-        const std::span<const std::string> after(argv.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                                                 argv.end());
-        checks::ScriptArguments sorted = checks::SortScriptArguments("duvo-view", kOptionNames, after);
-        o.args = std::move(sorted.passed);
-        o.hints = std::move(sorted.hints);
-    }
+    line.TakeScript(&o.script, &o.args, &o.hints);
     if (o.script.empty() && !o.help && !o.version) {
         *error = "no script given";
         return std::nullopt;
