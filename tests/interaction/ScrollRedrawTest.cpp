@@ -182,6 +182,22 @@ TEST(ScrollRedraw, ChangesNotYetShownGiveAFullRedraw) {
     }
 }
 
+// A window over the grid holds its own pixels there, and a context open on
+// the control's window may still draw: the redraw is full, and the window
+// above is drawn again over it.
+TEST(ScrollRedraw, WindowsAboveAndOpenContextsGiveAFullRedraw) {
+    Defile d;
+    CWnd dessus;
+    ASSERT_TRUE(dessus.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(300, 200, 340, 240), &d.ctrl, 0));
+    // The passes' redraw puts it back on top at once.
+    CompareAvecRedessinComplet(d, 2, 3, false, [](Defile& f) { f.Joue(); });
+
+    Defile e;
+    CDC* ouvert = nullptr;
+    CompareAvecRedessinComplet(e, 2, 3, false, [&](Defile& f) { ouvert = f.ctrl.GetDC(); });
+    e.ctrl.ReleaseDC(ouvert);
+}
+
 // Through the scroll bar: a line down and a line up, each the full redraw.
 TEST(ScrollRedraw, TheScrollBarsArrowsGiveTheFullRedraw) {
     Defile d;
