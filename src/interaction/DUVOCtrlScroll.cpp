@@ -1,7 +1,8 @@
 // The vertical scroll bar's notifications: the rows move by a line, a page
 // of 7 rows, to the thumb's position, to the top or to the bottom, and the
-// grid and the item column are redrawn at once. The header does not depend
-// on the rows and is left as it is.
+// grid and the item column are redrawn at once (by moving what the window
+// shows where that gives the same pixels: render/DUVOCtrlDefilement.cpp).
+// The header does not depend on the rows and is left as it is.
 #include <cstdint>
 
 #include "model/DUVOCtrl.h"
@@ -52,10 +53,13 @@ std::int64_t NouvellePosition(UINT code, std::int64_t pos, std::int64_t max, UIN
 // every reader takes the position back from it.
 void CDUVOCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const std::int64_t max = std::int64_t{m_nNbLignesItems} + m_nNbLignesGroupes - m_nNbLignesVisibles;
-    const std::int64_t position = NouvellePosition(nSBCode, m_scrollBar.GetScrollPos(), max, nPos);
+    const int avant = m_scrollBar.GetScrollPos();
+    const std::int64_t position = NouvellePosition(nSBCode, avant, max, nPos);
     m_scrollBar.SetScrollPos(duvo::SaturateTo<int>(position), TRUE);
 
-    TracePlage();
-    TraceItem();
+    if (!RetraceDefilement(avant)) {
+        TracePlage();
+        TraceItem();
+    }
     CWnd::OnVScroll(nSBCode, nPos, pScrollBar);
 }

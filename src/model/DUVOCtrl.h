@@ -79,6 +79,7 @@
 #include "model/Item.h"
 #include "model/Jour.h"
 #include "model/Plage.h"
+#include "model/VueFenetre.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CRect.h"
 #include "platform/base/CString.h"
@@ -209,6 +210,12 @@ public:
 
     // ---- Grid and bars (render/): drawn at once by ModifPlage.
     void TracePlage();
+    // The redraw of the grid and the item column after the rows moved from
+    // position avant to the scroll bar's, made by moving the window's pixels
+    // and drawing only the rows uncovered, when that gives the very pixels
+    // of a full redraw (render/DUVOCtrlDefilement.cpp); false, with nothing
+    // drawn, otherwise.
+    bool RetraceDefilement(int avant);
 
     // ---- Paint (render/DUVOCtrlPaint.cpp). The bands, also automation
     // methods, paint with the layout of the last paint.
@@ -274,6 +281,11 @@ public:
     // Which bars lie outside the displayed dates, for the bar pass
     // (model/DatesPlages.h).
     DatesPlages m_datesPlages;
+    // What the window shows of the grid band and the item column.
+    VueFenetre m_vue;
+    // While RetraceDefilement draws, the part of the window the bands draw
+    // on; empty otherwise (they draw on all of it).
+    CRect m_rectRetrace;
 
     // ---- Bar creation with the pointer: the values CreatePlage stored.
     bool m_bCreationPlage = false;    // armed by CreatePlage

@@ -5,7 +5,12 @@
 #include "platform/window/WindowFromDC.h"
 
 CibleBande::CibleBande(CDUVOCtrl& ctrl)
-    : m_ctrl(ctrl), m_pCible(ctrl.m_pDCExterne ? ctrl.m_pDCExterne : ctrl.GetDC(nullptr, OLEDC_PAINTBKGND)) {}
+    : m_ctrl(ctrl), m_pCible(ctrl.m_pDCExterne ? ctrl.m_pDCExterne : ctrl.GetDC(nullptr, OLEDC_PAINTBKGND)) {
+    if (m_pCible && !ctrl.m_pDCExterne && !ctrl.m_rectRetrace.IsRectEmpty())
+        m_pCible->IntersectClipRect(&ctrl.m_rectRetrace);
+}
+
+bool CibleBande::Fenetre() const { return m_pCible && m_pCible != m_ctrl.m_pDCExterne; }
 
 CibleBande::~CibleBande() {
     if (m_pCible && m_pCible != m_ctrl.m_pDCExterne) m_ctrl.ReleaseDC(m_pCible);

@@ -9,7 +9,8 @@
 // (render/DCMemoire.h), then the target is given back. The target is the
 // context of the OnDraw in progress when it is not the window's (a print's
 // page, a container's context: DessinExterne), else a context on the
-// control's window (none without a window: the band then paints nothing).
+// control's window (none without a window: the band then paints nothing),
+// clipped to CDUVOCtrl::m_rectRetrace while that is not empty.
 #pragma once
 
 class CDC;
@@ -25,6 +26,8 @@ public:
 
     // The target, not owned; null without a window.
     operator CDC*() const { return m_pCible; }
+    // Whether the target is the control's window.
+    bool Fenetre() const;
 
 private:
     CDUVOCtrl& m_ctrl;

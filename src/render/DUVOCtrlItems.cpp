@@ -21,10 +21,13 @@ void CDUVOCtrl::TraceItem() {
     // but the rows are numbered all the same: the bar pass, the hit tests and
     // the scroll range read them.
     const CibleBande cible(*this);
-    CDCMemoire dc(cible, duvo::render::ItemColumnArea(layout));
-    duvo::render::TraceItemColumn(
-        dc, layout,
-        {m_tabItems, m_tabGroupes, m_nNbLignesItems, m_nNbLignesGroupes, m_itemCourant, m_groupeCourant});
+    {
+        CDCMemoire dc(cible, duvo::render::ItemColumnArea(layout));
+        duvo::render::TraceItemColumn(
+            dc, layout,
+            {m_tabItems, m_tabGroupes, m_nNbLignesItems, m_nNbLignesGroupes, m_itemCourant, m_groupeCourant});
+    }
+    m_vue.ItemsTraces(*this, cible.Fenetre());
 }
 
 void CDUVOCtrl::TraceMiddle() {}

@@ -30,9 +30,12 @@ void CDUVOCtrl::TracePlage() {
                         m_itemCourant, m_jourCourant, m_nIndexPlage,      m_datesPlages};
 
     const CibleBande cible(*this);
-    CDCMemoire dc(cible, ZoneGrille(grille));
-    TraceGrille(dc, grille);
-    TracePlages(dc, plages, modele);
-    m_infoBulle.SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(m_bInfoBulleActive), 0);
-    m_infoBulle.SendMessage(TTM_UPDATE);
+    {
+        CDCMemoire dc(cible, ZoneGrille(grille));
+        TraceGrille(dc, grille);
+        TracePlages(dc, plages, modele);
+        m_infoBulle.SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(m_bInfoBulleActive), 0);
+        m_infoBulle.SendMessage(TTM_UPDATE);
+    }
+    m_vue.GrilleTracee(*this, cible.Fenetre());
 }

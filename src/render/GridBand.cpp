@@ -134,3 +134,35 @@ void TraceGrille(CDC& dc, const EntreesGrille& entrees) {
     if (anciennePolice) dc.SelectObject(anciennePolice);
     if (anciennePlume) dc.SelectObject(anciennePlume);
 }
+
+std::optional<Pixels> HautNomsFeries(CDC& dc, const EntreesGrille& entrees) {
+    const GeometrieGrille& g = entrees.geometrie;
+    if (g.w < 1) return std::nullopt;
+    // The names' font unturned, whose advances along the text are those of
+    // the turned one.
+    CFont police;
+    police.CreateFont(kHauteurPoliceFerie, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                      "Verdana");
+    CFont* ancienne = dc.SelectObject(&police);
+    // The columns TraceGrille draws: 0, then i = 1 ... N + 2 while the line
+    // on its left edge lies left of the zone's right edge.
+    const Pixels ZW = Pixels{entrees.zone.right} - entrees.zone.left;
+    const Pixels fin = Pixels{entrees.nNbJours} + 2;
+    LibellesJours libelles;
+    CDateJulienne jour = g.P0;
+    std::optional<Pixels> longueur;
+    for (Pixels i = 0; i <= fin && (i == 0 || g.XColonne(i - 1) < ZW); ++i) {
+        const std::string_view libelle = libelles.De(jour);
+        if (!libelle.empty() && !EstWeekEnd(libelle)) {
+            const Pixels l = dc.GetTextExtent(libelle.data(), static_cast<int>(libelle.size())).cx;
+            longueur = std::max(longueur.value_or(0), l);
+        }
+        jour.AddJours(1);
+    }
+    if (ancienne) dc.SelectObject(ancienne);
+    if (!longueur) return std::nullopt;
+    // A glyph's ink may stand out of its advance: a cell's height of margin
+    // on either end.
+    return Pixels{entrees.zone.bottom} - entrees.zone.top - *longueur - 2 * kHauteurPoliceFerie;
+}

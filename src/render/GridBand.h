@@ -3,6 +3,8 @@
 // holidays' names written upward in their columns.
 #pragma once
 
+#include <optional>
+
 #include "model/GridGeometry.h"
 #include "platform/base/CRect.h"
 #include "platform/base/WinTypes.h"
@@ -29,3 +31,9 @@ CRect ZoneGrille(const EntreesGrille& entrees);
 // are restored afterwards; its text colour and background mode are left as the grid set them (black,
 // transparent).
 void TraceGrille(CDC& dc, const EntreesGrille& entrees);
+
+// The top of the rows the public holidays' names of the columns the grid
+// draws can reach, or nothing when no name shows. The names are the only
+// part of the grid that does not repeat from one row to the next: they stand
+// on the grid's bottom edge, whatever the rows. dc measures them.
+std::optional<Pixels> HautNomsFeries(CDC& dc, const EntreesGrille& entrees);

@@ -181,6 +181,16 @@ public:
     // Frees the context of the last BeginPaint.
     void EndPaint(const PAINTSTRUCT* lpPaint);
 
+    // Moves the pixels the window shows in lpRect (client coordinates) by dy
+    // rows, within lpRect: what leaves it is lost, what it uncovers keeps its
+    // old pixels until drawn again. Done only where those pixels are
+    // certainly the window's own last drawing: the window shows the whole
+    // of lpRect, no window above it covers any of it, no window of the form
+    // waits to be painted there or has a context open over it, and nothing
+    // records the window's drawing (a move is no drawing call). FALSE, and
+    // nothing moved, otherwise.
+    BOOL ScrollOwnPixels(int dy, LPCRECT lpRect);
+
     // Every later device context of this window records into recorder as
     // well (null stops it); memory contexts made compatible with them record
     // there too.
