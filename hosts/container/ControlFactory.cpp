@@ -15,11 +15,7 @@ bool FindControlClass(CLSID* clsid, std::string* error) {
     return SUCCEEDED(hr);
 }
 
-std::string CreationError(HRESULT hr) {
-    std::string error = "cannot create the control: " + ole::DescribeHResult(hr);
-    if (!kernel::GetLastErrorText().empty()) error += ": " + kernel::GetLastErrorText();
-    return error;
-}
+std::string CreationError(HRESULT hr) { return "cannot create the control: " + ole::DescribeFailure(hr); }
 
 CreatedControl CreateControl(std::string* error) {
     CLSID clsid;

@@ -33,12 +33,6 @@ std::string FindModule(const std::string& buildModule) {
     return {};
 }
 
-std::string Words(HRESULT hr) {
-    std::string words = ole::DescribeHResult(hr);
-    if (!kernel::GetLastErrorText().empty()) words += ": " + kernel::GetLastErrorText();
-    return words;
-}
-
 }  // namespace
 
 PrivateRegistry::~PrivateRegistry() {
@@ -55,7 +49,7 @@ bool RegisterForThisRun(const char* program, const std::string& buildModule,
     const HRESULT known = CLSIDFromProgID(kControlProgID, &clsid);
     if (SUCCEEDED(known)) return true;
     if (known != CO_E_CLASSSTRING) {
-        *error = "cannot look " + progID + " up: " + Words(known);
+        *error = "cannot look " + progID + " up: " + ole::DescribeFailure(known);
         return false;
     }
     const std::string module = FindModule(buildModule);
@@ -82,7 +76,7 @@ bool RegisterForThisRun(const char* program, const std::string& buildModule,
     const HRESULT hr = registerServer ? registerServer() : E_FAIL;
     if (FAILED(hr)) {
         *error = "cannot register " + module +
-                 " for this run: " + (registerServer ? Words(hr) : kernel::GetLastErrorText());
+                 " for this run: " + (registerServer ? ole::DescribeFailure(hr) : kernel::GetLastErrorText());
     }
     if (loaded) FreeLibrary(loaded);
     if (FAILED(hr)) return false;

@@ -35,12 +35,6 @@ int CheckedSide(int side) {
     return side;
 }
 
-std::string Words(HRESULT hr) {
-    std::string words = ole::DescribeHResult(hr);
-    if (!kernel::GetLastErrorText().empty()) words += ": " + kernel::GetLastErrorText();
-    return words;
-}
-
 }  // namespace
 
 HostedControl::HostedControl(HostWindows& windows, std::string_view progID, int width, int height)
@@ -52,7 +46,7 @@ HostedControl::HostedControl(HostWindows& windows, std::string_view progID, int 
     if (hr == CO_E_CLASSSTRING) throw Error(name + " is not registered");
     auto site = std::make_unique<COleControlSite>(m_form, CRect(0, 0, width, height));
     if (SUCCEEDED(hr)) hr = site->CreateControl(clsid);
-    if (FAILED(hr)) throw Error("cannot create " + name + ": " + Words(hr));
+    if (FAILED(hr)) throw Error("cannot create " + name + ": " + ole::DescribeFailure(hr));
     m_control = ole::ComPtr<IUnknown>(site->GetControlUnknown()).As<IDispatch>();
     if (!m_control) throw Error(name + " is no automation object");
     m_site = std::move(site);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/kernel/LastError.h"
+
 namespace duvo::ole {
 
 std::string DescribeHResult(HRESULT hr) {
@@ -98,6 +100,12 @@ std::string DescribeHResult(HRESULT hr) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "error 0x%08X", static_cast<unsigned>(hr));
     return buf;
+}
+
+std::string DescribeFailure(HRESULT hr) {
+    std::string words = DescribeHResult(hr);
+    if (!kernel::GetLastErrorText().empty()) words += ": " + kernel::GetLastErrorText();
+    return words;
 }
 
 }  // namespace duvo::ole

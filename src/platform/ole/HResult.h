@@ -82,5 +82,8 @@ namespace duvo::ole {
 // A short English text for people ("type mismatch", "unknown name"); codes
 // without a text of their own give "error 0x80004005"-style hexadecimal.
 std::string DescribeHResult(HRESULT hr);
+// DescribeHResult(hr), then ": " and the reason the failed call left as the
+// thread's last error (kernel/LastError.h), when it left one.
+std::string DescribeFailure(HRESULT hr);
 
 }  // namespace duvo::ole
