@@ -6,26 +6,26 @@
 
 #include "module/ClassIds.h"
 #include "module/Module.h"
-#include "platform/ole/ComCreation.h"
 #include "platform/ole/IClassFactory.h"
 
 namespace automation_test {
 
-ModuleClassObjects::ModuleClassObjects() {
-    for (const CLSID& clsid : {CLSID_DUVO, CLSID_DUVOPropPage}) {
-        ComPtr<IClassFactory> factory;
-        EXPECT_EQ(DllGetClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(factory.Out())), S_OK);
-        DWORD cookie = 0;
-        if (factory)
-            EXPECT_EQ(CoRegisterClassObject(clsid, factory.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                                            &cookie),
-                      S_OK);
-        m_cookies.push_back(cookie);
-    }
+namespace {
+
+// The factory of clsid from the module linked into the program.
+ComPtr<IUnknown> ModuleFactory(const CLSID& clsid) {
+    ComPtr<IUnknown> factory;
+    EXPECT_EQ(DllGetClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(factory.Out())), S_OK);
+    return factory;
 }
 
-ModuleClassObjects::~ModuleClassObjects() {
-    for (DWORD cookie : m_cookies) CoRevokeClassObject(cookie);
+}  // namespace
+
+ModuleClassObjects::ModuleClassObjects()
+    : m_control(CLSID_DUVO, ModuleFactory(CLSID_DUVO)),
+      m_page(CLSID_DUVOPropPage, ModuleFactory(CLSID_DUVOPropPage)) {
+    EXPECT_FALSE(m_control.Failed());
+    EXPECT_FALSE(m_page.Failed());
 }
 
 namespace {

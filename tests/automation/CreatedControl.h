@@ -14,6 +14,7 @@
 #include "model/DUVOCtrl.h"
 #include "ole/Invoke.h"
 #include "platform/embedding/COleControlSite.h"
+#include "platform/ole/ClassObjectRegistration.h"
 #include "platform/ole/ComPtr.h"
 
 namespace automation_test {
@@ -30,12 +31,10 @@ inline ComVariant S(const char* utf8) { return ComVariant::Utf8(utf8); }
 class ModuleClassObjects {
 public:
     ModuleClassObjects();
-    ~ModuleClassObjects();
-    ModuleClassObjects(const ModuleClassObjects&) = delete;
-    ModuleClassObjects& operator=(const ModuleClassObjects&) = delete;
 
 private:
-    std::vector<DWORD> m_cookies;
+    duvo::ole::ClassObjectRegistration m_control;
+    duvo::ole::ClassObjectRegistration m_page;
 };
 
 struct CreatedControl {
