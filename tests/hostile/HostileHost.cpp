@@ -10,6 +10,7 @@
 #include "platform/ole/ComExcepInfo.h"
 #include "platform/ole/IClassFactory.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/EventNames.h"
 
 namespace hostile {
 
@@ -50,27 +51,11 @@ Host::Host(int width, int height)
     if (!points || FAILED(points->FindConnectionPoint(IID_DDUVOEvents, m_point.Out())))
         throw std::runtime_error("no event connection point");
     m_sink = duvo::ole::MakeCom<duvo::ole::FunctionSink>([this](DISPID id, std::span<const VARIANT> args) {
-        std::string line;
-        switch (id) {
-            case DISPID_MOUSEDOWN:
-                m_events.push_back("MouseDown");
-                return;
-            case kEventMovePlage:
-                line = "MovePlage";
-                break;
-            case kEventDeletePlage:
-                line = "DeletePlage";
-                break;
-            case kEventPlageSelec:
-                line = "PlageSelec";
-                break;
-            case kEventSave:
-                line = "Save";
-                break;
-            default:
-                line = "event " + std::to_string(id);
-                break;
+        if (id == DISPID_MOUSEDOWN) {
+            m_events.push_back(EventName(id));
+            return;
         }
+        std::string line = EventName(id);
         for (const VARIANT& v : args) line += " " + Text(v);
         m_events.push_back(line);
         // The host deletes what the user asked to delete.

@@ -1,7 +1,7 @@
 #include "sdl/Chart.h"
 
-#include "model/DUVOEvents.h"
 #include "platform/base/Cp1252.h"
+#include "support/EventNames.h"
 
 namespace duvo::test {
 
@@ -46,27 +46,7 @@ void PaintChart(window::WindowSystem& system, CDUVOCtrl& ctrl) {
 }
 
 std::string EventLine(DISPID id, const std::vector<EventArg>& args) {
-    std::string line;
-    switch (id) {
-        case kEventMovePlage:
-            line = "MovePlage";
-            break;
-        case kEventDeletePlage:
-            line = "DeletePlage";
-            break;
-        case kEventPlageSelec:
-            line = "PlageSelec";
-            break;
-        case kEventSave:
-            line = "Save";
-            break;
-        case DISPID_MOUSEDOWN:
-            line = "MouseDown";
-            break;
-        default:
-            line = "event" + std::to_string(id);
-            break;
-    }
+    std::string line = EventName(id);
     for (const EventArg& arg : args) {
         line += ' ';
         if (const auto* text = std::get_if<CString>(&arg))
