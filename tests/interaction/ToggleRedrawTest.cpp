@@ -185,6 +185,12 @@ TEST(ToggleRedraw, GesturesGiveTheFullRepaint) {
          [](Groupes& d) { d.ctrl.iniPremierJour = "20050601"; }},
         {"the item column hidden", 0, 0, false, false, CSize(700, 400), 20,
          [](Groupes& d) { d.ctrl.iniAfficheItem = FALSE; }},
+        // The items of an id shared by two groups show under both, their
+        // bars on the rows of the last.
+        {"the first of two groups sharing an id", 1, 0, true, true, CSize(700, 400), 20,
+         [](Groupes& d) { d.ctrl.m_tabGroupes.ElementAt(2).IdGroupe = 2; }},
+        {"the last of two groups sharing an id", 2, 6, true, true, CSize(700, 400), 20,
+         [](Groupes& d) { d.ctrl.m_tabGroupes.ElementAt(2).IdGroupe = 2; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.note);
