@@ -16,7 +16,9 @@
 // A double click on a group's band opens or closes it and asks for the
 // window's repaint: until the next pass, the window shows the full redraw of
 // the control as it stood except that group's open state, and the paint may
-// move rows instead of drawing them (render/DUVOCtrlBascule.cpp).
+// move rows instead of drawing them (render/DUVOCtrlBascule.cpp). The
+// inputs of the header band, which does not depend on the rows, are kept
+// too: that paint draws it again only when they changed.
 #pragma once
 
 #include <optional>
