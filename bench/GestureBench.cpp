@@ -6,7 +6,9 @@
 //                  once): the time is that of one of them
 //   ToggleGroup    a double click on the band of the third group, which
 //                  closes it, then another which opens it, each followed by
-//                  the form's paint: the time is that of one of them
+//                  the form's paint (which keeps the rows above the group
+//                  and draws the rows that change): the time is that of one
+//                  of them
 //
 // ratio is the time of one gesture over that of a full paint of the same
 // chart, the two in alternation.

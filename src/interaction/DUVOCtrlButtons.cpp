@@ -43,6 +43,8 @@ void CDUVOCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
 // closes; in the grid, the first drawn bar under the point is reported. A
 // row height below 1 pixel has no row under any point: nothing toggles.
 // The first press of the double click has already been handled as a press.
+// The window is repainted whole: the host's DblClick handler may change the
+// chart before the paint, which shows it as it then stands.
 void CDUVOCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
     if (point.x < iniLargeurMarge) {
         const std::optional<Pixels> ligne =
@@ -54,7 +56,12 @@ void CDUVOCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
                 if (m_groupeCourant.Ligne != *ligne) continue;
                 m_groupeCourant.Ouvert = !m_groupeCourant.Ouvert;
                 m_tabGroupes.SetAt(i, m_groupeCourant);
+                // The paint may then move the rows below the band instead
+                // of drawing them all (render/DUVOCtrlBascule.cpp), if the
+                // window's pixels were its own: nothing waited for a paint.
+                const bool attente = GetUpdateRect(nullptr) != FALSE;
                 InvalidateRect(nullptr, TRUE);
+                m_vue.GroupeBascule(i, attente ? std::nullopt : std::optional<UINT>(GetUpdateSerial()));
                 break;
             }
         }

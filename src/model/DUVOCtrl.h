@@ -66,6 +66,7 @@
 // drawing passes and input handlers work on the collections in place.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -91,6 +92,7 @@
 #include "platform/window/CToolTipCtrl.h"
 
 class CDC;
+struct EntreesMiseEnPage;
 
 // The control is also the automation object its container holds: the
 // dispatch interface _DDUVO served from DispatchMap(), the class described
@@ -216,10 +218,24 @@ public:
     // of a full redraw (render/DUVOCtrlDefilement.cpp); false, with nothing
     // drawn, otherwise.
     bool RetraceDefilement(int avant);
+    // The start of the window's paint after a double click opened or closed
+    // a group. When the window shows the full redraw of the control as it
+    // stood, that group's open state alone changed since, and the layout
+    // avant (this paint's, with the rows of the previous pass) stays the
+    // same with the rows the group adds or takes, moves the rows below the
+    // group's band by the group's item rows and gives the strips of the
+    // window left to draw, top to bottom, in parties (1 or 2). 0, with
+    // nothing moved, otherwise (render/DUVOCtrlBascule.cpp).
+    int PrepareBascule(const EntreesMiseEnPage& avant, std::array<CRect, 2>& parties);
 
     // ---- Paint (render/DUVOCtrlPaint.cpp). The bands, also automation
     // methods, paint with the layout of the last paint.
     void OnDraw(CDC* pdc, const CRect& rcBounds, const CRect& rcInvalid) override;
+    // OnDraw's bands and layout, on the context of the OnDraw in progress
+    // when externe, else on the window; the strips of the item column and
+    // the grid drawn after a group's toggle (see PrepareBascule), or 0 when
+    // all of them were drawn.
+    int PeintBandes(const CRect& rcBounds, bool externe);
     void TraceCoin();
     void TraceItem();
     // TraceItem and TraceMiddle, an automation method that does nothing, are
@@ -283,8 +299,9 @@ public:
     DatesPlages m_datesPlages;
     // What the window shows of the grid band and the item column.
     VueFenetre m_vue;
-    // While RetraceDefilement draws, the part of the window the bands draw
-    // on; empty otherwise (they draw on all of it).
+    // While a scroll's or a group toggle's redraw draws (render/Retrace.h),
+    // the part of the window the bands draw on; empty otherwise (they draw
+    // on all of it).
     CRect m_rectRetrace;
 
     // ---- Bar creation with the pointer: the values CreatePlage stored.

@@ -66,7 +66,7 @@ void VueFenetre::Colonne::Garde(const CDUVOCtrl& ctrl) {
     }
 }
 
-bool VueFenetre::Colonne::Montre(const CDUVOCtrl& ctrl) const {
+bool VueFenetre::Colonne::Montre(const CDUVOCtrl& ctrl, int bascule) const {
     if (L != ctrl.iniLargeurMarge || E != ctrl.iniHauteurEntete || H != ctrl.iniHauteurItem ||
         bas != ctrl.m_rectZone.bottom || couleurFond != ctrl.iniCouleurFond ||
         afficheGroupe != (ctrl.iniAfficheGroupe != FALSE) ||
@@ -82,7 +82,8 @@ bool VueFenetre::Colonne::Montre(const CDUVOCtrl& ctrl) const {
     for (int i = 0; i < ctrl.m_tabGroupes.GetSize(); ++i) {
         const CGroupe& groupe = ctrl.m_tabGroupes[i];
         if (!Egale(groupes[static_cast<size_t>(i)], groupe.Couleur, groupe.CouleurBordure,
-                   groupe.CouleurBordure2, groupe.LibGroupe, groupe.IdGroupe, groupe.Ouvert))
+                   groupe.CouleurBordure2, groupe.LibGroupe, groupe.IdGroupe,
+                   i == bascule ? !groupe.Ouvert : groupe.Ouvert))
             return false;
     }
     return true;
@@ -90,6 +91,7 @@ bool VueFenetre::Colonne::Montre(const CDUVOCtrl& ctrl) const {
 
 void VueFenetre::GrilleTracee(CDUVOCtrl& ctrl, bool surFenetre) {
     m_grille = surFenetre;
+    m_groupeBascule.reset();
     m_jours.clear();
     if (!surFenetre) return;
     m_positionGrille = ctrl.m_scrollBar.GetScrollPos();
@@ -106,14 +108,53 @@ void VueFenetre::GrilleTracee(CDUVOCtrl& ctrl, bool surFenetre) {
     }
 }
 
+void VueFenetre::GroupeBascule(int groupe, std::optional<UINT> serie) {
+    m_groupeBascule.reset();
+    if (!serie) return;
+    m_groupeBascule = groupe;
+    m_serieBascule = *serie;
+}
+
+std::optional<int> VueFenetre::Bascule(const CDUVOCtrl& ctrl, int position, UINT serie) const {
+    if (!m_groupeBascule || serie != m_serieBascule || !MontreSauf(ctrl, position, *m_groupeBascule))
+        return std::nullopt;
+    return m_groupeBascule;
+}
+
+VueFenetre::Entete VueFenetre::EnteteDe(const CDUVOCtrl& ctrl) {
+    Entete e;
+    e.L = ctrl.iniLargeurMarge;
+    e.E = ctrl.iniHauteurEntete;
+    e.bandes = ctrl.m_nNbBandesEntete;
+    e.w = ctrl.m_nLargeurJour;
+    e.nbJours = ctrl.iniNbJours;
+    e.gauche = ctrl.m_rectZone.left;
+    e.droite = ctrl.m_rectZone.right;
+    e.premierJour = ctrl.iniPremierJour;
+    e.afficheJours = ctrl.iniAfficheJours != FALSE;
+    e.affichageSemaine = ctrl.iniAffichageSemaine;
+    e.couleurFond = ctrl.iniCouleurFond;
+    return e;
+}
+
+void VueFenetre::EnteteTracee(const CDUVOCtrl& ctrl, bool surFenetre) {
+    m_entete.reset();
+    if (surFenetre) m_entete = EnteteDe(ctrl);
+}
+
+bool VueFenetre::MontreEntete(const CDUVOCtrl& ctrl) const { return m_entete && *m_entete == EnteteDe(ctrl); }
+
 void VueFenetre::ItemsTraces(const CDUVOCtrl& ctrl, bool surFenetre) {
     m_colonne = surFenetre;
+    m_groupeBascule.reset();
     if (!surFenetre) return;
     m_positionColonne = ctrl.m_scrollBar.GetScrollPos();
     m_entreesColonne.Garde(ctrl);
 }
 
-bool VueFenetre::Montre(const CDUVOCtrl& ctrl, int position) const {
+bool VueFenetre::Montre(const CDUVOCtrl& ctrl, int position) const { return MontreSauf(ctrl, position, -1); }
+
+bool VueFenetre::MontreSauf(const CDUVOCtrl& ctrl, int position, int bascule) const {
     if (!m_grille || !m_colonne || m_positionGrille != position || m_positionColonne != position)
         return false;
     // No bar written since the grid pass (the record of a day list does not
@@ -121,5 +162,5 @@ bool VueFenetre::Montre(const CDUVOCtrl& ctrl, int position) const {
     if (ctrl.m_tabPlages.FirstChanged(DatesPlages::kSuivi) != CArray<CPlage>::kUnchanged) return false;
     for (const CArray<CJour>* jours : m_jours)
         if (jours->FirstChanged(kSuiviJours) != CArray<CJour>::kUnchanged) return false;
-    return GrilleDe(ctrl) == m_entreesGrille && m_entreesColonne.Montre(ctrl);
+    return GrilleDe(ctrl) == m_entreesGrille && m_entreesColonne.Montre(ctrl, bascule);
 }

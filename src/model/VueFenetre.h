@@ -12,8 +12,16 @@
 // their days (their own change watcher, kSuiviJours, which nothing else
 // uses). A pass on another target (a print's page, a container's context)
 // leaves the window as it was and forgets what it showed.
+//
+// A double click on a group's band opens or closes it and asks for the
+// window's repaint: until the next pass, the window shows the full redraw of
+// the control as it stood except that group's open state, and the paint may
+// move rows instead of drawing them (render/DUVOCtrlBascule.cpp). The
+// inputs of the header band, which does not depend on the rows, are kept
+// too: that paint draws it again only when they changed.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/CArray.h"
@@ -38,6 +46,22 @@ public:
 
     // The grid band has just been drawn, on the window when surFenetre.
     void GrilleTracee(CDUVOCtrl& ctrl, bool surFenetre);
+    // The double click has just opened or closed the group of index groupe
+    // and asked for the window's repaint; serie is the window's update
+    // serial right after that request (CWnd::GetUpdateSerial), or nothing
+    // when a repaint was waiting already (what it covers may not be the
+    // window's own pixels).
+    void GroupeBascule(int groupe, std::optional<UINT> serie);
+    // That group, while the window shows both bands as a full redraw of ctrl
+    // at scroll position position would draw them if the group's open state
+    // alone were back as it was, and serie is still the update serial of the
+    // double click's request: nothing else asked for a repaint since, and no
+    // pass drew.
+    std::optional<int> Bascule(const CDUVOCtrl& ctrl, int position, UINT serie) const;
+    // The header band has just been drawn, on the window when surFenetre.
+    void EnteteTracee(const CDUVOCtrl& ctrl, bool surFenetre);
+    // Whether the window shows the header ctrl would draw now.
+    bool MontreEntete(const CDUVOCtrl& ctrl) const;
     // The item column has just been drawn, on the window when surFenetre.
     void ItemsTraces(const CDUVOCtrl& ctrl, bool surFenetre);
     // Whether the window shows both as a full redraw of ctrl, as it now
@@ -66,9 +90,25 @@ private:
         bool afficheGroupe = false;
         std::vector<Cellule> items, groupes;
         void Garde(const CDUVOCtrl& ctrl);
-        bool Montre(const CDUVOCtrl& ctrl) const;
+        // Whether ctrl's items and groups are those kept, but for the open
+        // state of the group of index bascule (none: -1), which differs.
+        bool Montre(const CDUVOCtrl& ctrl, int bascule) const;
     };
     static Grille GrilleDe(const CDUVOCtrl& ctrl);
+    // What the header band is drawn from (render/HeaderBand.h).
+    struct Entete {
+        int L = 0, E = 0, bandes = 0, w = 0;
+        LONG nbJours = 0;
+        LONG gauche = 0, droite = 0;  // the zone's edges
+        CString premierJour;
+        bool afficheJours = false;
+        LONG affichageSemaine = 0;
+        LONG couleurFond = 0;
+        bool operator==(const Entete&) const = default;
+    };
+    static Entete EnteteDe(const CDUVOCtrl& ctrl);
+    // Montre, the group of index bascule (none: -1) open or closed since.
+    bool MontreSauf(const CDUVOCtrl& ctrl, int position, int bascule) const;
 
     bool m_grille = false;
     int m_positionGrille = 0;
@@ -77,4 +117,7 @@ private:
     bool m_colonne = false;
     int m_positionColonne = 0;
     Colonne m_entreesColonne;
+    std::optional<Entete> m_entete;
+    std::optional<int> m_groupeBascule;  // the group of the double click since the last pass
+    UINT m_serieBascule = 0;
 };

@@ -28,22 +28,7 @@
 #include "platform/gdi/CDC.h"
 #include "render/ControlGeometry.h"
 #include "render/GridBand.h"
-
-namespace {
-
-// Puts the redrawn part back to empty whatever leaves the redraw.
-class Retrace {
-public:
-    Retrace(CDUVOCtrl& ctrl, const CRect& r) : m_ctrl(ctrl) { ctrl.m_rectRetrace = r; }
-    ~Retrace() { m_ctrl.m_rectRetrace.SetRectEmpty(); }
-    Retrace(const Retrace&) = delete;
-    Retrace& operator=(const Retrace&) = delete;
-
-private:
-    CDUVOCtrl& m_ctrl;
-};
-
-}  // namespace
+#include "render/Retrace.h"
 
 bool CDUVOCtrl::RetraceDefilement(int avant) {
     if (!GetSafeHwnd() || m_pDCExterne || !iniAfficheItem) return false;

@@ -23,6 +23,9 @@ void CDUVOCtrl::TraceEntete() {
     entete.couleurFond = static_cast<COLORREF>(iniCouleurFond);
 
     const CibleBande cible(*this);
-    CDCMemoire dc(cible, entete.Area());
-    entete.Draw(dc);
+    {
+        CDCMemoire dc(cible, entete.Area());
+        entete.Draw(dc);
+    }
+    m_vue.EnteteTracee(*this, cible.Fenetre());
 }

@@ -1,7 +1,11 @@
 // The control's paint: OnDraw, which lays the chart out from the bounds,
 // publishes the module-level values the tracker reads and paints the four
-// bands and the scroll bar; and the corner band.
+// bands and the scroll bar (after a group's toggle, the item column and the
+// grid only where they change); and the corner band.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "model/DUVOCtrl.h"
 #include "model/ModuleValues.h"
@@ -11,6 +15,7 @@
 #include "render/BandTarget.h"
 #include "render/DCMemoire.h"
 #include "render/PaintLayout.h"
+#include "render/Retrace.h"
 
 namespace {
 
@@ -59,6 +64,22 @@ void PublieValeursModule(const CDUVOCtrl& ctrl, const MiseEnPage& m) {
 
 void CDUVOCtrl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
     const DessinExterne externe(*this, pdc);
+    PeintBandes(rcBounds, externe.Actif());
+    // Drawn on another context at another size than the window's, the
+    // layout (the bars' rectangles, the scroll bar, the module values) is
+    // not the window's any more: the window's next paint gives it back.
+    CRect client;
+    GetClientRect(&client);
+    if (externe.Actif() && GetSafeHwnd() && client != rcBounds) InvalidateControl();
+}
+
+int CDUVOCtrl::PeintBandes(const CRect& rcBounds, bool externe) {
+    // After a group's toggle the window may keep or move what it shows: the
+    // item column and the grid then draw only the strips left (render/
+    // DUVOCtrlBascule.cpp), else all of it (an empty strip).
+    std::array<CRect, 2> parties;
+    const int nbParties = externe ? 0 : PrepareBascule(EntreesDe(*this, rcBounds), parties);
+    const std::span<const CRect> retraces(parties.data(), static_cast<size_t>(std::max(nbParties, 1)));
 
     // The bounds, which the corner and the item column paint in.
     m_rectZone = rcBounds;
@@ -66,24 +87,27 @@ void CDUVOCtrl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
     // counts.
     if (iniAfficheItem) {
         TraceCoin();
-        TraceItem();
+        for (const CRect& partie : retraces) {
+            const Retrace retrace(*this, partie);
+            TraceItem();
+        }
     }
     // The layout, whose scroll decision is taken against the rows that fitted
     // at the previous paint.
     const MiseEnPage miseEnPage = CalculeMiseEnPage(EntreesDe(*this, rcBounds));
     Applique(*this, miseEnPage);
     PublieValeursModule(*this, miseEnPage);
-    // The header, then the grid and its bars, in the zone of the layout.
-    TraceEntete();
-    TracePlage();
+    // The header, then the grid and its bars, in the zone of the layout. The
+    // header does not depend on the rows: after a toggle, the window may
+    // show it already.
+    if (!nbParties || !m_vue.MontreEntete(*this)) TraceEntete();
+    for (const CRect& partie : retraces) {
+        const Retrace retrace(*this, partie);
+        TracePlage();
+    }
     // The rows the scroll bar moves through.
     m_scrollBar.SetScrollRange(0, miseEnPage.nScrollMax, TRUE);
-    // Drawn on another context at another size than the window's, the
-    // layout (the bars' rectangles, the scroll bar, the module values) is
-    // not the window's any more: the window's next paint gives it back.
-    CRect client;
-    GetClientRect(&client);
-    if (externe.Actif() && GetSafeHwnd() && client != rcBounds) InvalidateControl();
+    return nbParties;
 }
 
 BOOL CDUVOCtrl::OnEraseBkgnd(CDC*) { return FALSE; }

@@ -190,6 +190,20 @@ public:
     // records the window's drawing (a move is no drawing call). FALSE, and
     // nothing moved, otherwise.
     BOOL ScrollOwnPixels(int dy, LPCRECT lpRect);
+    // How many times an area was added to the update rectangle, by
+    // InvalidateRect or by the window system (pixels uncovered, drawn over or
+    // shown again); 0 without a window. Two equal readings mean nothing was
+    // invalidated in between.
+    UINT GetUpdateSerial() const;
+    // ScrollOwnPixels from inside the window's own paint, before anything was
+    // drawn through the paint's context: that context does not count as one
+    // open over lpOwn. The pixels of lpOwn (client coordinates, holding
+    // lpScroll) must be the window's own last drawing; only the rows of
+    // lpScroll move (none when it is empty). The caller vouches that the
+    // update being painted covered nothing but pixels of its own (see
+    // GetUpdateSerial). FALSE, and nothing moved, outside a paint or where
+    // ScrollOwnPixels would refuse.
+    BOOL ScrollPaintedPixels(int dy, LPCRECT lpScroll, LPCRECT lpOwn);
 
     // Every later device context of this window records into recorder as
     // well (null stops it); memory contexts made compatible with them record

@@ -1,5 +1,5 @@
-// CWnd::ScrollOwnPixels: a move of the rows of the form's raster under a
-// window, allowed only where they are the window's own.
+// CWnd::ScrollOwnPixels and ScrollPaintedPixels: a move of the rows of the
+// form's raster under a window, allowed only where they are the window's own.
 #include <cstdlib>
 #include <cstring>
 
@@ -17,8 +17,9 @@ bool Meets(const CRect& a, const CRect& b) {
 }
 
 // Whether area (form coordinates) of node's form holds node's own last
-// drawing, as ScrollOwnPixels asks.
-bool OwnPixels(WindowNode& node, const CRect& area) {
+// drawing, as ScrollOwnPixels asks; the context painting, when not null, is
+// not counted as open there.
+bool OwnPixels(WindowNode& node, const CRect& area, const CDC* painting) {
     if (node.ActiveRecorder()) return false;
     CRect visible;
     if (!visible.IntersectRect(node.VisibleInForm(), area) || visible != area) return false;
@@ -26,14 +27,35 @@ bool OwnPixels(WindowNode& node, const CRect& area) {
     for (WindowNode* other : node.FormInPaintOrder()) {
         if (above && Meets(other->VisibleInForm(), area)) return false;
         if (other == &node) above = true;
+        // A hidden window draws nothing: what waits for its paint is not
+        // drawn until it shows, which invalidates it whole.
         CRect update = other->update;
         const CPoint o = other->FormOrigin();
         update.OffsetRect(o.x, o.y);
-        if (Meets(update, area)) return false;
+        if (other->IsVisible() && Meets(update, area)) return false;
         for (const auto& dc : other->dcs)
-            if (Meets(other->ClipInForm(*dc), area)) return false;
+            if (dc.get() != painting && Meets(other->ClipInForm(*dc), area)) return false;
     }
     return true;
+}
+
+// Moves the rows of area (form coordinates) by dy within it and notes them
+// drawn.
+void MoveRows(WindowNode& node, duvo::gdi::Surface& surface, const CRect& area, int dy) {
+    const int height = area.Height();
+    // Nothing stays in place to move.
+    if (dy == 0 || std::abs(dy) >= height) return;
+    // Rows copied in the order that reads each before it is written over.
+    const size_t bytes = static_cast<size_t>(area.Width()) * sizeof(duvo::gdi::Pixel);
+    const auto copy = [&](int y) {
+        std::memcpy(surface.row(y) + area.left, surface.row(y - dy) + area.left, bytes);
+    };
+    if (dy < 0) {
+        for (int y = area.top; y < area.bottom + dy; ++y) copy(y);
+    } else {
+        for (int y = area.bottom - 1; y >= area.top + dy; --y) copy(y);
+    }
+    node.NoteDrawn(area);
 }
 
 }  // namespace
@@ -45,20 +67,25 @@ BOOL CWnd::ScrollOwnPixels(int dy, LPCRECT lpRect) {
     const CPoint o = node.FormOrigin();
     area.OffsetRect(o.x, o.y);
     const std::shared_ptr<duvo::gdi::Surface> surface = node.Form().surface;
-    if (!surface || area.IsRectEmpty() || !OwnPixels(node, area)) return FALSE;
-    const int height = area.Height();
-    // Nothing stays in place to move.
-    if (dy == 0 || std::abs(dy) >= height) return TRUE;
-    // Rows copied in the order that reads each before it is written over.
-    const size_t bytes = static_cast<size_t>(area.Width()) * sizeof(duvo::gdi::Pixel);
-    const auto copy = [&](int y) {
-        std::memcpy(surface->row(y) + area.left, surface->row(y - dy) + area.left, bytes);
-    };
-    if (dy < 0) {
-        for (int y = area.top; y < area.bottom + dy; ++y) copy(y);
-    } else {
-        for (int y = area.bottom - 1; y >= area.top + dy; --y) copy(y);
-    }
-    node.NoteDrawn(area);
+    if (!surface || area.IsRectEmpty() || !OwnPixels(node, area, nullptr)) return FALSE;
+    MoveRows(node, *surface, area, dy);
+    return TRUE;
+}
+
+UINT CWnd::GetUpdateSerial() const { return WindowNode::IsLive(m_hWnd) ? m_hWnd->updateSerial : 0; }
+
+BOOL CWnd::ScrollPaintedPixels(int dy, LPCRECT lpScroll, LPCRECT lpOwn) {
+    if (!WindowNode::IsLive(m_hWnd) || !lpScroll || !lpOwn || !m_hWnd->paintDC) return FALSE;
+    WindowNode& node = *m_hWnd;
+    CRect area(*lpScroll), own(*lpOwn);
+    CRect inside;
+    if (own.IsRectEmpty() || (!area.IsRectEmpty() && (!inside.IntersectRect(area, own) || inside != area)))
+        return FALSE;
+    const CPoint o = node.FormOrigin();
+    area.OffsetRect(o.x, o.y);
+    own.OffsetRect(o.x, o.y);
+    const std::shared_ptr<duvo::gdi::Surface> surface = node.Form().surface;
+    if (!surface || !OwnPixels(node, own, node.paintDC)) return FALSE;
+    MoveRows(node, *surface, area, dy);
     return TRUE;
 }

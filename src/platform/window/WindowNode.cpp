@@ -130,6 +130,7 @@ void WindowNode::Invalidate(const RECT* r, bool erase) {
     if (area.IsRectEmpty()) return;
     update = Union(update, area);
     eraseUpdate = eraseUpdate || erase;
+    ++updateSerial;
     system.GetDisplay().Invalidated(&Form());
 }
 

@@ -66,6 +66,9 @@ public:
     // The update rectangle in client coordinates; empty when nothing waits.
     CRect update;
     bool eraseUpdate = false;
+    // How many times an area was added to update: by the window's own
+    // InvalidateRect and by the window system for pixels lost or covered.
+    UINT updateSerial = 0;
 
     std::vector<std::unique_ptr<CDC>> dcs;        // handed out by GetDC and BeginPaint
     CDC* paintDC = nullptr;                       // the one of the paint in progress
