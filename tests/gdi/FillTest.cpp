@@ -2,10 +2,13 @@
 // the surface and of a window area, origins, and rectangles of any value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <functional>
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/PixelFill.h"
 #include "platform/gdi/Surface.h"
 #include "support/PixelArt.h"
 
@@ -159,4 +162,20 @@ TEST(FillRect, FillsWithTheBrushAndKeepsTheBackgroundColour) {
     dc->FillRect(&all, &hollow);
     EXPECT_EQ(Rows(*surface), (std::vector<std::string>{".##.", "...."}));
     EXPECT_EQ(dc->GetBkColor(), RGB(255, 255, 255));
+}
+
+// The runs every fill ends in: short ones, vector ones and the long ones a
+// string store writes, at any alignment, exactly their pixels.
+TEST(FillPixels, WritesTheRunAndNothingAroundItAtEveryLengthAndAlignment) {
+    constexpr std::uint32_t kAround = 0xA5A5A5A5u, kValue = 0x00123456u;
+    for (const std::size_t length : {0, 1, 15, 16, 17, 1023, 1024, 1025, 4099}) {
+        for (const std::size_t offset : {0, 1, 3}) {
+            SCOPED_TRACE(testing::Message() << "length " << length << ", offset " << offset);
+            std::vector<std::uint32_t> memory(length + offset + 8, kAround);
+            duvo::gdi::FillPixels(memory.data() + offset, length, kValue);
+            std::vector<std::uint32_t> expected(memory.size(), kAround);
+            std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(offset), length, kValue);
+            EXPECT_EQ(memory, expected);
+        }
+    }
 }
