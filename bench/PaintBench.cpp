@@ -5,7 +5,9 @@
 //   PaintLarge        1920 x 1080, the large planning (Planning.h)
 //   Floor*            memset and memcpy of a surface of each size
 //   PaintAgainstFloor the large paint and the floor of its size in
-//                     alternation: ratio is the paint's time over the floor's
+//                     alternation: ratio is the paint's time over the floor's,
+//                     paint_us and floor_us each one's time in the pair (the
+//                     floor's own swings with the machine's memory traffic)
 //
 // allocations counts the calls of operator new in one paint.
 #include <benchmark/benchmark.h>
@@ -68,6 +70,8 @@ void PaintAgainstFloor(benchmark::State& state) {
         });
     }
     state.counters["ratio"] = paired.Ratio();
+    state.counters["paint_us"] = paired.FirstMicroseconds() / static_cast<double>(state.iterations());
+    state.counters["floor_us"] = paired.SecondMicroseconds() / static_cast<double>(state.iterations());
 }
 BENCHMARK(PaintAgainstFloor)->Unit(benchmark::kMillisecond);
 

@@ -25,6 +25,10 @@ public:
                    : 0;
     }
 
+    // Each one's total time, microseconds.
+    double FirstMicroseconds() const { return std::chrono::duration<double, std::micro>(m_first).count(); }
+    double SecondMicroseconds() const { return std::chrono::duration<double, std::micro>(m_second).count(); }
+
 private:
     using Clock = std::chrono::steady_clock;
     template <class F>
