@@ -44,6 +44,7 @@
 #include "render/BarLook.h"
 #include "render/ControlGeometry.h"
 #include "render/GridBand.h"
+#include "render/ItemColumn.h"
 
 namespace {
 
@@ -100,6 +101,22 @@ private:
     CDUVOCtrl& m_ctrl;
     CFont* m_anciennePolice = nullptr;
 };
+
+// Whether the window already shows the item column exactly as the item pass
+// would draw it now: the pass's pixels at this scroll position, its inputs
+// unchanged since (model/VueFenetre.h), and every pixel of the column the
+// window's own, nothing over it, waiting to be painted, drawing or recording
+// there. The press's looks are clipped to the grid, beside the column.
+bool ColonneAJour(CDUVOCtrl& ctrl) {
+    if (ctrl.m_pDCExterne) return false;
+    if (!ctrl.m_vue.MontreColonne(ctrl, ctrl.m_scrollBar.GetScrollPos())) return false;
+    duvo::render::ItemColumnLayout layout;
+    layout.largeurMarge = ctrl.iniLargeurMarge;
+    layout.hauteurEntete = ctrl.iniHauteurEntete;
+    layout.bas = ctrl.m_rectZone.bottom;
+    const CRect colonne = duvo::render::ItemColumnArea(layout);
+    return ctrl.ShowsOwnPixels(&colonne) != FALSE;
+}
 
 // The low 32 bits of n + 1, so that a count at the top of the int range
 // wraps instead of overflowing.
@@ -212,7 +229,14 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
     if (derniere >= 0) m_nIndexPlage = derniere;
     if (derniere >= 0 && !copiee) m_plageCourante = m_tabPlages.GetAt(derniere);
 
-    TraceItem();
+    // The item pass numbers the rows and leaves the working copies at the
+    // last item and group; its drawing is skipped when the window already
+    // shows it (it would push the bars this loop reads out of the caches).
+    if (ColonneAJour(*this)) {
+        NumeroteItems();
+    } else {
+        TraceItem();
+    }
     if (!trouve) {
         m_nPlageActive = -1;
         m_bPlageActive = false;

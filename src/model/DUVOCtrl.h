@@ -222,8 +222,11 @@ public:
     void OnDraw(CDC* pdc, const CRect& rcBounds, const CRect& rcInvalid) override;
     void TraceCoin();
     void TraceItem();
-    // TraceItem and TraceMiddle, an automation method that does nothing, are
-    // defined in render/DUVOCtrlItems.cpp.
+    // What TraceItem writes (the rows of the items and groups, the two row
+    // counters, m_itemCourant and m_groupeCourant), written without drawing.
+    void NumeroteItems();
+    // TraceItem, NumeroteItems and TraceMiddle, an automation method that
+    // does nothing, are defined in render/DUVOCtrlItems.cpp.
     void TraceMiddle();
     void TraceEntete();
     // The context of the OnDraw in progress when it is not the window's (a

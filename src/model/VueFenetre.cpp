@@ -123,3 +123,7 @@ bool VueFenetre::Montre(const CDUVOCtrl& ctrl, int position) const {
         if (jours->FirstChanged(kSuiviJours) != CArray<CJour>::kUnchanged) return false;
     return GrilleDe(ctrl) == m_entreesGrille && m_entreesColonne.Montre(ctrl);
 }
+
+bool VueFenetre::MontreColonne(const CDUVOCtrl& ctrl, int position) const {
+    return m_colonne && m_positionColonne == position && m_entreesColonne.Montre(ctrl);
+}

@@ -190,6 +190,9 @@ public:
     // records the window's drawing (a move is no drawing call). FALSE, and
     // nothing moved, otherwise.
     BOOL ScrollOwnPixels(int dy, LPCRECT lpRect);
+    // Whether the pixels the window shows in lpRect (client coordinates, not
+    // empty) are certainly its own last drawing, as ScrollOwnPixels asks.
+    BOOL ShowsOwnPixels(LPCRECT lpRect);
 
     // Every later device context of this window records into recorder as
     // well (null stops it); memory contexts made compatible with them record
