@@ -36,10 +36,10 @@
 #include <optional>
 #include <vector>
 
-#include "model/AnnoncePlage.h"
 #include "model/DUVOCtrl.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
+#include "model/TouchesPlages.h"
 #include "platform/gdi/CDC.h"
 #include "render/BarLook.h"
 #include "render/ControlGeometry.h"
@@ -194,18 +194,14 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
     bool trouve = false;
     int derniere = -1;    // the last listed bar
     bool copiee = false;  // m_plageCourante holds it
-    for (int k = 0; k < m_tabPlagesTracees.GetSize(); ++k) {
-        AnnonceTracees(m_tabPlages, m_tabPlagesTracees, k, kAvanceTest);
-        const int index = m_tabPlagesTracees.GetAt(k);
-        if (!m_tabPlages.IsValidIndex(index)) continue;
-        const CPlage& plage = m_tabPlages.GetAt(index);
-        if (!plage.pTracker) continue;
+    for (TouchesPlages::Touche& t : m_touches.De(m_tabPlages, m_tabPlagesTracees)) {
+        const int index = t.index;
         derniere = index;
-        const bool touchee = plage.pTracker->HitTest(point) != CRectTracker::hitNothing;
-        copiee = touchee || plage.Selectionnee;
+        const bool touchee = CRectTracker::Touches(t.rect, point);
+        copiee = touchee || t.selectionnee;
         if (!copiee) continue;
 
-        m_plageCourante = plage;
+        m_plageCourante = m_tabPlages.GetAt(index);
         CPlageTracker& tracker = *m_plageCourante.pTracker;
         if (touchee && m_plageCourante.Selectionnee && !iniPlageFixe) {
             // Armed: nothing drawn, the bar not written back.
@@ -225,7 +221,9 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
             m_plageCourante.Selectionnee = false;
             m_tabPlages.SetAt(index, m_plageCourante);
         }
+        t.selectionnee = m_plageCourante.Selectionnee;
     }
+    TouchesPlages::Ecrites(m_tabPlages);
     if (derniere >= 0) m_nIndexPlage = derniere;
     if (derniere >= 0 && !copiee) m_plageCourante = m_tabPlages.GetAt(derniere);
 
@@ -287,6 +285,9 @@ void CDUVOCtrl::EtapeGlissement(UINT nFlags, CPoint point) {
 void CDUVOCtrl::GlissePlage(CPoint point, int index) {
     const std::shared_ptr<CPlageTracker> tracker = m_tabPlages[index].pTracker;
     tracker->Track(this, point, FALSE, nullptr);
+    // The drag wrote the tracker alone; RecalculePlage may leave the record
+    // as it was (no item on the row reached).
+    m_touches.Oublie();
 
     if (m_tabPlages.IsValidIndex(index) && m_tabPlages[index].pTracker == tracker) {
         RecalculePlage(tracker->m_rect, index);

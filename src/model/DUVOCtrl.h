@@ -79,6 +79,7 @@
 #include "model/Item.h"
 #include "model/Jour.h"
 #include "model/Plage.h"
+#include "model/TouchesPlages.h"
 #include "model/VueFenetre.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CRect.h"
@@ -286,6 +287,8 @@ public:
     DatesPlages m_datesPlages;
     // What the window shows of the grid band and the item column.
     VueFenetre m_vue;
+    // What a press tests of the listed bars (model/TouchesPlages.h).
+    TouchesPlages m_touches;
     // While RetraceDefilement draws, the part of the window the bands draw
     // on; empty otherwise (they draw on all of it).
     CRect m_rectRetrace;
