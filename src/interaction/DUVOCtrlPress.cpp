@@ -197,7 +197,7 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
     for (TouchesPlages::Touche& t : m_touches.De(m_tabPlages, m_tabPlagesTracees)) {
         const int index = t.index;
         derniere = index;
-        const bool touchee = CRectTracker::Touches(t.rect, point);
+        const bool touchee = t.zone.PtInRect(point) != FALSE;
         copiee = touchee || t.selectionnee;
         if (!copiee) continue;
 

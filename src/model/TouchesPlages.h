@@ -1,9 +1,10 @@
 // What a press tests of the bars of the drawn-bar list, packed in list
-// order: each bar's index, its tracker's rectangle and its selection. A
-// press reads these 24 bytes a bar one after the other instead of each
-// bar's record and tracker, which lie apart in memory (the listed bars are
-// about one in ten of the records, the trackers elsewhere again), and reads
-// a record only for the bars it changes.
+// order: each bar's index, where its tracker is hit (CRectTracker::HitArea
+// of its rectangle) and its selection. A press reads these 24 bytes a bar
+// one after the other instead of each bar's record and tracker, which lie
+// apart in memory (the listed bars are about one in ten of the records, the
+// trackers elsewhere again), and reads a record only for the bars it
+// changes.
 //
 // The table holds what the records and trackers held when it was made, and
 // is used only while that is certain: nothing written in the bar collection
@@ -16,6 +17,7 @@
 
 #include <vector>
 
+#include "model/AnnoncePlage.h"
 #include "model/Plage.h"
 #include "model/PlageTracker.h"
 #include "platform/base/CArray.h"
@@ -28,7 +30,7 @@ public:
 
     // A listed bar that designates a bar with a tracker.
     struct Touche {
-        CRect rect;  // its tracker's m_rect
+        CRect zone;  // CRectTracker::HitArea of its tracker's m_rect
         int index = 0;
         bool selectionnee = false;
     };
@@ -40,10 +42,12 @@ public:
             tracees.FirstChanged(kSuiviListe) != CArray<int>::kUnchanged) {
             m_touches.clear();
             for (int k = 0; k < tracees.GetSize(); ++k) {
+                AnnonceTracees(plages, tracees, k, kAvanceTest);
                 const int index = tracees.GetAt(k);
                 if (!plages.IsValidIndex(index)) continue;
                 const CPlage& b = plages.GetAt(index);
-                if (b.pTracker) m_touches.push_back({b.pTracker->m_rect, index, b.Selectionnee});
+                if (b.pTracker)
+                    m_touches.push_back({CRectTracker::HitArea(b.pTracker->m_rect), index, b.Selectionnee});
             }
             m_fait = true;
             tracees.MarkSeen(kSuiviListe);
