@@ -182,8 +182,9 @@ void CDUVOCtrl::PresseCreation(CPoint point) {
 // selected; the last one hit in list order becomes the active bar. Entries of
 // the list that designate no bar, and bars without a tracker, are skipped.
 //
-// A bar neither hit nor selected is left as it is, so it is tested where it
-// lies, without a copy; only the bars that change are copied into the
+// The bars are tested in the press's packed table of the list
+// (model/TouchesPlages.h); a bar neither hit nor selected is left as it is,
+// its record not read, and only the bars that change are copied into the
 // working copy. The working copy and m_nIndexPlage are left where a copy of
 // every listed bar would have left them: at the last one.
 void CDUVOCtrl::PresseSelection(CPoint point) {
