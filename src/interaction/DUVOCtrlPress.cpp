@@ -36,14 +36,15 @@
 #include <optional>
 #include <vector>
 
-#include "model/AnnoncePlage.h"
 #include "model/DUVOCtrl.h"
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
+#include "model/TouchesPlages.h"
 #include "platform/gdi/CDC.h"
 #include "render/BarLook.h"
 #include "render/ControlGeometry.h"
 #include "render/GridBand.h"
+#include "render/ItemColumn.h"
 
 namespace {
 
@@ -100,6 +101,22 @@ private:
     CDUVOCtrl& m_ctrl;
     CFont* m_anciennePolice = nullptr;
 };
+
+// Whether the window already shows the item column exactly as the item pass
+// would draw it now: the pass's pixels at this scroll position, its inputs
+// unchanged since (model/VueFenetre.h), and every pixel of the column the
+// window's own, nothing over it, waiting to be painted, drawing or recording
+// there. The press's looks are clipped to the grid, beside the column.
+bool ColonneAJour(CDUVOCtrl& ctrl) {
+    if (ctrl.m_pDCExterne) return false;
+    if (!ctrl.m_vue.MontreColonne(ctrl, ctrl.m_scrollBar.GetScrollPos())) return false;
+    duvo::render::ItemColumnLayout layout;
+    layout.largeurMarge = ctrl.iniLargeurMarge;
+    layout.hauteurEntete = ctrl.iniHauteurEntete;
+    layout.bas = ctrl.m_rectZone.bottom;
+    const CRect colonne = duvo::render::ItemColumnArea(layout);
+    return ctrl.ShowsOwnPixels(&colonne) != FALSE;
+}
 
 // The low 32 bits of n + 1, so that a count at the top of the int range
 // wraps instead of overflowing.
@@ -165,8 +182,9 @@ void CDUVOCtrl::PresseCreation(CPoint point) {
 // selected; the last one hit in list order becomes the active bar. Entries of
 // the list that designate no bar, and bars without a tracker, are skipped.
 //
-// A bar neither hit nor selected is left as it is, so it is tested where it
-// lies, without a copy; only the bars that change are copied into the
+// The bars are tested in the press's packed table of the list
+// (model/TouchesPlages.h); a bar neither hit nor selected is left as it is,
+// its record not read, and only the bars that change are copied into the
 // working copy. The working copy and m_nIndexPlage are left where a copy of
 // every listed bar would have left them: at the last one.
 void CDUVOCtrl::PresseSelection(CPoint point) {
@@ -177,18 +195,14 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
     bool trouve = false;
     int derniere = -1;    // the last listed bar
     bool copiee = false;  // m_plageCourante holds it
-    for (int k = 0; k < m_tabPlagesTracees.GetSize(); ++k) {
-        AnnonceTracees(m_tabPlages, m_tabPlagesTracees, k, kAvanceTest);
-        const int index = m_tabPlagesTracees.GetAt(k);
-        if (!m_tabPlages.IsValidIndex(index)) continue;
-        const CPlage& plage = m_tabPlages.GetAt(index);
-        if (!plage.pTracker) continue;
+    for (TouchesPlages::Touche& t : m_touches.De(m_tabPlages, m_tabPlagesTracees)) {
+        const int index = t.index;
         derniere = index;
-        const bool touchee = plage.pTracker->HitTest(point) != CRectTracker::hitNothing;
-        copiee = touchee || plage.Selectionnee;
+        const bool touchee = t.zone.PtInRect(point) != FALSE;
+        copiee = touchee || t.selectionnee;
         if (!copiee) continue;
 
-        m_plageCourante = plage;
+        m_plageCourante = m_tabPlages.GetAt(index);
         CPlageTracker& tracker = *m_plageCourante.pTracker;
         if (touchee && m_plageCourante.Selectionnee && !iniPlageFixe) {
             // Armed: nothing drawn, the bar not written back.
@@ -208,11 +222,20 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
             m_plageCourante.Selectionnee = false;
             m_tabPlages.SetAt(index, m_plageCourante);
         }
+        t.selectionnee = m_plageCourante.Selectionnee;
     }
+    TouchesPlages::Ecrites(m_tabPlages);
     if (derniere >= 0) m_nIndexPlage = derniere;
     if (derniere >= 0 && !copiee) m_plageCourante = m_tabPlages.GetAt(derniere);
 
-    TraceItem();
+    // The item pass numbers the rows and leaves the working copies at the
+    // last item and group; its drawing is skipped when the window already
+    // shows it (it would push the bars this loop reads out of the caches).
+    if (ColonneAJour(*this)) {
+        NumeroteItems();
+    } else {
+        TraceItem();
+    }
     if (!trouve) {
         m_nPlageActive = -1;
         m_bPlageActive = false;
@@ -263,6 +286,9 @@ void CDUVOCtrl::EtapeGlissement(UINT nFlags, CPoint point) {
 void CDUVOCtrl::GlissePlage(CPoint point, int index) {
     const std::shared_ptr<CPlageTracker> tracker = m_tabPlages[index].pTracker;
     tracker->Track(this, point, FALSE, nullptr);
+    // The drag wrote the tracker alone; RecalculePlage may leave the record
+    // as it was (no item on the row reached).
+    m_touches.Oublie();
 
     if (m_tabPlages.IsValidIndex(index) && m_tabPlages[index].pTracker == tracker) {
         RecalculePlage(tracker->m_rect, index);

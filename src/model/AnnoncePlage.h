@@ -5,7 +5,8 @@
 // announces the record of the bar a few entries on, and the tracker of a
 // bar half as far on, whose record has come in by then. How far ahead is
 // the loop's: far enough for memory to answer in the time the loop takes
-// over the entries between (the bar pass draws, the press only tests).
+// over the entries between (the bar pass draws, the press's table of the
+// listed bars only copies).
 #pragma once
 
 #include <cstddef>

@@ -80,6 +80,7 @@
 #include "model/Item.h"
 #include "model/Jour.h"
 #include "model/Plage.h"
+#include "model/TouchesPlages.h"
 #include "model/VueFenetre.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CRect.h"
@@ -238,8 +239,11 @@ public:
     int PeintBandes(const CRect& rcBounds, bool externe);
     void TraceCoin();
     void TraceItem();
-    // TraceItem and TraceMiddle, an automation method that does nothing, are
-    // defined in render/DUVOCtrlItems.cpp.
+    // What TraceItem writes (the rows of the items and groups, the two row
+    // counters, m_itemCourant and m_groupeCourant), written without drawing.
+    void NumeroteItems();
+    // TraceItem, NumeroteItems and TraceMiddle, an automation method that
+    // does nothing, are defined in render/DUVOCtrlItems.cpp.
     void TraceMiddle();
     void TraceEntete();
     // The context of the OnDraw in progress when it is not the window's (a
@@ -299,6 +303,8 @@ public:
     DatesPlages m_datesPlages;
     // What the window shows of the grid band and the item column.
     VueFenetre m_vue;
+    // What a press tests of the listed bars (model/TouchesPlages.h).
+    TouchesPlages m_touches;
     // While a scroll's or a group toggle's redraw draws (render/Retrace.h),
     // the part of the window the bands draw on; empty otherwise (they draw
     // on all of it).

@@ -41,3 +41,8 @@ public:
     int IdInfoBulle = 0;                    // id of the bar's tool in the tooltip control
     std::shared_ptr<CArray<CJour>> pJours;  // day entries in the order added
 };
+
+// The bar collection keeps a third change watcher, for the press's table of
+// the listed bars (model/TouchesPlages.h).
+template <>
+inline constexpr int kCArrayWatchers<CPlage> = 3;

@@ -164,3 +164,7 @@ bool VueFenetre::MontreSauf(const CDUVOCtrl& ctrl, int position, int bascule) co
         if (jours->FirstChanged(kSuiviJours) != CArray<CJour>::kUnchanged) return false;
     return GrilleDe(ctrl) == m_entreesGrille && m_entreesColonne.Montre(ctrl, bascule);
 }
+
+bool VueFenetre::MontreColonne(const CDUVOCtrl& ctrl, int position) const {
+    return m_colonne && m_positionColonne == position && m_entreesColonne.Montre(ctrl, -1);
+}

@@ -67,6 +67,10 @@ public:
     // Whether the window shows both as a full redraw of ctrl, as it now
     // stands, would draw them at scroll position position.
     bool Montre(const CDUVOCtrl& ctrl, int position) const;
+    // Whether the window shows the item column as an item pass of ctrl, as
+    // it now stands, would draw it at scroll position position (the pixels
+    // of the last pass on the window, its inputs unchanged since).
+    bool MontreColonne(const CDUVOCtrl& ctrl, int position) const;
 
 private:
     // What the grid pass reads besides the bars, the items' rows and the

@@ -6,8 +6,16 @@
 
 CibleBande::CibleBande(CDUVOCtrl& ctrl)
     : m_ctrl(ctrl), m_pCible(ctrl.m_pDCExterne ? ctrl.m_pDCExterne : ctrl.GetDC(nullptr, OLEDC_PAINTBKGND)) {
-    if (m_pCible && !ctrl.m_pDCExterne && !ctrl.m_rectRetrace.IsRectEmpty())
-        m_pCible->IntersectClipRect(&ctrl.m_rectRetrace);
+    if (!Fenetre()) return;
+    if (!ctrl.m_rectRetrace.IsRectEmpty()) m_pCible->IntersectClipRect(&ctrl.m_rectRetrace);
+    // A band drawn in another layout than the item column's last pass may
+    // reach the column (a narrower column leaves its right part to the grid
+    // and the header, a taller header reaches its top rows), and a paint
+    // while the column is hidden leaves there whatever other windows drew:
+    // the window no longer certainly shows the column. The column's own pass
+    // records it again once drawn.
+    if (!ctrl.iniAfficheItem || !ctrl.m_vue.MontreColonne(ctrl, ctrl.m_scrollBar.GetScrollPos()))
+        ctrl.m_vue.ItemsTraces(ctrl, false);
 }
 
 bool CibleBande::Fenetre() const { return m_pCible && m_pCible != m_ctrl.m_pDCExterne; }

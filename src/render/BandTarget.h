@@ -10,7 +10,9 @@
 // context of the OnDraw in progress when it is not the window's (a print's
 // page, a container's context: DessinExterne), else a context on the
 // control's window (none without a window: the band then paints nothing),
-// clipped to CDUVOCtrl::m_rectRetrace while that is not empty.
+// clipped to CDUVOCtrl::m_rectRetrace while that is not empty. A band on the
+// window tells the control's VueFenetre when it may reach the item column's
+// pixels (see BandTarget.cpp).
 #pragma once
 
 class CDC;

@@ -26,7 +26,9 @@
 // written through. A reference kept past the next MarkSeen and written
 // through then is not seen: take the reference again after the index has
 // looked. The watchers' marks fill the room the array's alignment leaves:
-// the array stays 24 bytes.
+// the array stays 24 bytes. An array of a record that needs more watchers
+// says so by specialising kCArrayWatchers beside the record, before any
+// array of it is used (such an array is 32 bytes).
 #pragma once
 
 #include <algorithm>
@@ -41,13 +43,16 @@
 
 #include "WinTypes.h"
 
+template <class TYPE>
+inline constexpr int kCArrayWatchers = 2;
+
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray {
     static_assert(std::is_nothrow_move_constructible_v<TYPE>, "CArray elements move without throwing");
 
 public:
     static constexpr int kUnchanged = INT_MAX;  // FirstChanged() when nothing changed
-    static constexpr int kWatchers = 2;
+    static constexpr int kWatchers = kCArrayWatchers<TYPE>;
 
     CArray() = default;
     CArray(const CArray& other) { CopyFrom(other); }
@@ -224,5 +229,5 @@ private:
     TYPE* m_data = nullptr;
     int m_size = 0;
     int m_capacity = 0;
-    int m_firstChanged[kWatchers] = {0, 0};
+    int m_firstChanged[kWatchers] = {};
 };

@@ -66,9 +66,12 @@ public:
     // resizeInside the handle under point (as HitTestHandles), else
     // hitMiddle. Inline: a press tests every drawn bar, and most miss.
     int HitTest(CPoint point) const {
-        if (!OutlineOf(m_rect).PtInRect(point)) return hitNothing;
+        if (!HitArea(m_rect).PtInRect(point)) return hitNothing;
         return (m_nStyle & resizeInside) ? HitTestHandles(point) : hitMiddle;
     }
+    // The points where HitTest of a tracker whose m_rect is rect gives
+    // anything but hitNothing, whatever its style: the outline rectangle.
+    static CRect HitArea(const RECT& rect) { return OutlineOf(rect); }
     // The handle of GetHandleMask whose square holds point, whatever the
     // style; hitMiddle elsewhere in the outline rectangle, hitNothing outside
     // it. Where squares of a small rectangle overlap, the lower code wins.

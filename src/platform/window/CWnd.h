@@ -190,6 +190,9 @@ public:
     // records the window's drawing (a move is no drawing call). FALSE, and
     // nothing moved, otherwise.
     BOOL ScrollOwnPixels(int dy, LPCRECT lpRect);
+    // Whether the pixels the window shows in lpRect (client coordinates, not
+    // empty) are certainly its own last drawing, as ScrollOwnPixels asks.
+    BOOL ShowsOwnPixels(LPCRECT lpRect);
     // How many times an area was added to the update rectangle, by
     // InvalidateRect or by the window system (pixels uncovered, drawn over or
     // shown again); 0 without a window. Two equal readings mean nothing was

@@ -1,7 +1,9 @@
 // CWnd::ScrollOwnPixels and ScrollPaintedPixels: a move of the rows of the
-// form's raster under a window, allowed only where they are the window's own.
+// form's raster under a window, allowed only where they are the window's own;
+// CWnd::ShowsOwnPixels asks the same without moving anything.
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/gdi/Surface.h"
 #include "platform/window/CWnd.h"
@@ -58,17 +60,24 @@ void MoveRows(WindowNode& node, duvo::gdi::Surface& surface, const CRect& area, 
     node.NoteDrawn(area);
 }
 
+// lpRect in form coordinates, when it is not empty and is node's own.
+std::optional<CRect> OwnArea(HWND h, LPCRECT lpRect) {
+    if (!WindowNode::IsLive(h) || !lpRect) return std::nullopt;
+    CRect area(*lpRect);
+    const CPoint o = h->FormOrigin();
+    area.OffsetRect(o.x, o.y);
+    if (!h->Form().surface || area.IsRectEmpty() || !OwnPixels(*h, area, nullptr)) return std::nullopt;
+    return area;
+}
+
 }  // namespace
 
+BOOL CWnd::ShowsOwnPixels(LPCRECT lpRect) { return OwnArea(m_hWnd, lpRect).has_value(); }
+
 BOOL CWnd::ScrollOwnPixels(int dy, LPCRECT lpRect) {
-    if (!WindowNode::IsLive(m_hWnd) || !lpRect) return FALSE;
-    WindowNode& node = *m_hWnd;
-    CRect area(*lpRect);
-    const CPoint o = node.FormOrigin();
-    area.OffsetRect(o.x, o.y);
-    const std::shared_ptr<duvo::gdi::Surface> surface = node.Form().surface;
-    if (!surface || area.IsRectEmpty() || !OwnPixels(node, area, nullptr)) return FALSE;
-    MoveRows(node, *surface, area, dy);
+    const std::optional<CRect> own = OwnArea(m_hWnd, lpRect);
+    if (!own) return FALSE;
+    MoveRows(*m_hWnd, *m_hWnd->Form().surface, *own, dy);
     return TRUE;
 }
 
