@@ -11,7 +11,9 @@
 //                        as repeated presses run; hit_test_cold_us times
 //                        presses that alternate between the two controls,
 //                        each after the other's drawing went through the
-//                        caches
+//                        caches; hit_test_after_paint_us times presses that
+//                        each follow a paint of their control, as the first
+//                        press after the chart was drawn runs
 //
 // Both controls are pressed on the same bar, selected by the first press and
 // armed by every later one.
@@ -78,7 +80,7 @@ void PressHitTest(benchmark::State& state) {
         c.Press();
         return Clock::now() - t0;
     };
-    Clock::duration warm{}, cold{};
+    Clock::duration warm{}, cold{}, painted{};
     for (auto _ : state) {
         all.Press();
         const Clock::duration allWarm = timed(all);
@@ -86,12 +88,25 @@ void PressHitTest(benchmark::State& state) {
         warm += allWarm - timed(one);
         const Clock::duration allCold = timed(all);
         cold += allCold - timed(one);
+        state.PauseTiming();
+        all.chart->Paint();
+        state.ResumeTiming();
+        const Clock::duration allPainted = timed(all);
+        state.PauseTiming();
+        one.chart->Paint();
+        // The paint lists every drawn bar again: the second control's list
+        // is cut down to the bar pressed once more.
+        one.chart->ctrl->m_tabPlagesTracees.RemoveAll();
+        one.chart->ctrl->m_tabPlagesTracees.Add(one.pressed);
+        state.ResumeTiming();
+        painted += allPainted - timed(one);
     }
     const auto mean = [&](Clock::duration d) {
         return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
     };
     state.counters["hit_test_us"] = mean(warm);
     state.counters["hit_test_cold_us"] = mean(cold);
+    state.counters["hit_test_after_paint_us"] = mean(painted);
 }
 BENCHMARK(PressHitTest)->Unit(benchmark::kMicrosecond);
 
