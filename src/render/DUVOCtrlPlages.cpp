@@ -2,8 +2,9 @@
 // paint and the records, opens the band over the grid area and draws the grid
 // (render/GridBand.h), then the bars (render/BarPass.h), which leave behind
 // the drawn-bar list, the bars' rows and their tracker and tooltip
-// rectangles.
+// rectangles, and the press's table of them (model/TouchesPlages.h).
 #include "model/DUVOCtrl.h"
+#include "model/TouchesPlages.h"
 #include "platform/window/CToolTipCtrl.h"
 #include "render/BandTarget.h"
 #include "render/BarPass.h"
@@ -38,4 +39,7 @@ void CDUVOCtrl::TracePlage() {
         m_infoBulle.SendMessage(TTM_UPDATE);
     }
     m_vue.GrilleTracee(*this, cible.Fenetre());
+    // The press's table of the drawn bars, made while the pass's records
+    // are still in the caches: the first press after a paint finds it made.
+    m_touches.De(m_tabPlages, m_tabPlagesTracees);
 }
