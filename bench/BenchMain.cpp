@@ -76,6 +76,7 @@ const Row kRows[] = {
     {"memory per bar, short texts", "B", Counter("MemoryPerBar", "bytes_per_bar"), Target(400)},
     {"press hit test, 2 000 drawn bars", "us", Counter("PressHitTest", "hit_test_us"), Target(20)},
     {"  the same, caches cold", "us", Counter("PressHitTest", "hit_test_cold_us"), Target(20)},
+    {"  the same, right after a paint", "us", Counter("PressHitTest", "hit_test_after_paint_us"), Target(20)},
     {"PNG 1920 x 1080", "ms", Time("WritePng1920x1080", kMs), Target(25)},
     // 1.5 times the size libpng's default writer gave (zlib level 6,
     // adaptive filters): 53 663 bytes.
