@@ -70,14 +70,19 @@ bool CDUVOCtrl::RetraceDefilement(int avant) {
         TraceItem();
         return true;
     }
+    // The rows uncovered at the top, then the names' rows, and the item
+    // pass last, as in the full redraw: the working copies the passes leave
+    // are those of the item pass.
+    const CRect haute(0, aire.top, Z.right, static_cast<LONG>(haut - deplacement));
     {
-        const Retrace retrace(*this, CRect(0, aire.top, Z.right, static_cast<LONG>(haut - deplacement)));
+        const Retrace retrace(*this, haute);
         TracePlage();
-        TraceItem();
     }
     if (hautNoms < Z.bottom) {
         const Retrace retrace(*this, CRect(iniLargeurMarge, static_cast<LONG>(hautNoms), Z.right, Z.bottom));
         TracePlage();
     }
+    const Retrace retrace(*this, haute);
+    TraceItem();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
+#include "support/EtatPublie.h"
 #include "support/Planning.h"
 
 using namespace duvo::test;
@@ -60,44 +61,6 @@ struct Colonne : Planning {
     }
 };
 
-// What the press leaves: the form's pixels, what the item pass writes and
-// what the bar loop writes.
-struct Etat {
-    std::vector<COLORREF> pixels;
-    std::vector<int> lignes, selection;
-    std::vector<CRect> rects;
-    int nbItems = 0, nbGroupes = 0, indexPlage = 0, idCourante = 0;
-    std::vector<int> itemCourant, groupeCourant;
-    CString libItem, libGroupe;
-    bool operator==(const Etat&) const = default;
-};
-
-Etat EtatDe(const Colonne& d) {
-    Etat e;
-    const duvo::gdi::Surface& s = d.form.GetSurface();
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) e.pixels.push_back(s.GetColor(x, y));
-    const CDUVOCtrl& c = d.ctrl;
-    for (int i = 0; i < c.m_tabItems.GetSize(); ++i) e.lignes.push_back(c.m_tabItems[i].Ligne);
-    for (int i = 0; i < c.m_tabGroupes.GetSize(); ++i) e.lignes.push_back(c.m_tabGroupes[i].Ligne);
-    for (int i = 0; i < c.m_tabPlages.GetSize(); ++i) {
-        e.selection.push_back(c.m_tabPlages[i].Selectionnee);
-        e.rects.push_back(c.m_tabPlages[i].pTracker->m_rect);
-    }
-    e.nbItems = c.m_nNbLignesItems;
-    e.nbGroupes = c.m_nNbLignesGroupes;
-    e.indexPlage = c.m_nIndexPlage;
-    e.idCourante = c.m_plageCourante.IdPlage;
-    const CItem& item = c.m_itemCourant;
-    e.itemCourant = {item.NumItem, item.IdItem, item.Ligne, static_cast<int>(item.Couleur), item.IdGroupe};
-    e.libItem = item.LibItem;
-    const CGroupe& groupe = c.m_groupeCourant;
-    e.groupeCourant = {groupe.NumGroupe, groupe.IdGroupe, groupe.Ligne, static_cast<int>(groupe.Couleur),
-                       groupe.Ouvert};
-    e.libGroupe = groupe.LibGroupe;
-    return e;
-}
-
 // Runs avant, marks the column, presses at the point ou gives, expects the
 // column drawn again or not, then compares what the press left with the
 // item pass run in full after it.
@@ -109,9 +72,9 @@ void CompareAvecPasseComplete(Colonne& d, const std::function<void(Colonne&)>& a
     const bool marquee = d.At(kDansColonne.x, kDansColonne.y) == kTemoin;
     EXPECT_EQ(!marquee, retracee);
     if (marquee) d.Pose(dessous);
-    const Etat apres = EtatDe(d);
+    const EtatPublie apres = EtatDe(d);
     d.ctrl.TraceItem();
-    const Etat complet = EtatDe(d);
+    const EtatPublie complet = EtatDe(d);
     EXPECT_EQ(apres.pixels, complet.pixels);
     EXPECT_TRUE(apres == complet);
 }

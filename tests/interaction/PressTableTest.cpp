@@ -11,6 +11,7 @@
 #include "model/ModuleValues.h"
 #include "model/PlageTracker.h"
 #include "platform/gdi/Surface.h"
+#include "support/EtatPublie.h"
 #include "support/Planning.h"
 
 using namespace duvo::test;
@@ -34,35 +35,6 @@ struct Table : Planning {
         ctrl.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
     }
 };
-
-// What a press leaves.
-struct Etat {
-    std::vector<COLORREF> pixels;
-    std::vector<int> selection;
-    std::vector<CRect> rects;
-    int active = 0, index = 0, idCourante = 0;
-    bool armee = false;
-    CRect rectArme;
-    bool operator==(const Etat&) const = default;
-};
-
-Etat EtatDe(const Table& t) {
-    Etat e;
-    const duvo::gdi::Surface& s = t.form.GetSurface();
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) e.pixels.push_back(s.GetColor(x, y));
-    const CDUVOCtrl& c = t.ctrl;
-    for (int i = 0; i < c.m_tabPlages.GetSize(); ++i) {
-        e.selection.push_back(c.m_tabPlages[i].Selectionnee);
-        e.rects.push_back(c.m_tabPlages[i].pTracker ? c.m_tabPlages[i].pTracker->m_rect : CRect());
-    }
-    e.active = c.m_nPlageActive;
-    e.armee = c.m_bPlageActive;
-    e.index = c.m_nIndexPlage;
-    e.idCourante = c.m_plageCourante.IdPlage;
-    e.rectArme = g_rectPlage;
-    return e;
-}
 
 }  // namespace
 
@@ -127,8 +99,8 @@ TEST(PressTable, APressAfterAChangeGivesWhatTheRecordsGive) {
             t.Presse(row.ou);
             return EtatDe(t);
         };
-        const Etat apres = presse(false);
-        const Etat attendu = presse(true);
+        const EtatPublie apres = presse(false);
+        const EtatPublie attendu = presse(true);
         EXPECT_EQ(apres.pixels, attendu.pixels);
         EXPECT_TRUE(apres == attendu);
     }

@@ -11,6 +11,7 @@
 #include "model/PlageTracker.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
+#include "support/EtatPublie.h"
 #include "support/Planning.h"
 
 using namespace duvo::test;
@@ -49,39 +50,6 @@ struct Defile : Planning {
     }
 };
 
-// What a redraw leaves behind.
-struct Etat {
-    std::vector<COLORREF> pixels;
-    std::vector<int> tracees;
-    std::vector<CRect> rects, bulles;
-    std::vector<int> lignes;
-    int indexPlage = 0, idCourante = 0, nbItems = 0, nbGroupes = 0;
-    bool operator==(const Etat&) const = default;
-};
-
-Etat EtatDe(const Defile& d) {
-    Etat e;
-    const duvo::gdi::Surface& s = d.form.GetSurface();
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) e.pixels.push_back(s.GetColor(x, y));
-    const CDUVOCtrl& c = d.ctrl;
-    for (int k = 0; k < c.m_tabPlagesTracees.GetSize(); ++k) e.tracees.push_back(c.m_tabPlagesTracees[k]);
-    for (int i = 0; i < c.m_tabPlages.GetSize(); ++i) {
-        const CPlage& b = c.m_tabPlages[i];
-        e.rects.push_back(b.pTracker->m_rect);
-        const auto tool = c.m_infoBulle.FindTool(&c, static_cast<UINT>(b.IdInfoBulle));
-        e.bulles.push_back(tool ? tool->rect : CRect(-1, -1, -1, -1));
-        e.lignes.push_back(b.Ligne);
-    }
-    for (int i = 0; i < c.m_tabItems.GetSize(); ++i) e.lignes.push_back(c.m_tabItems[i].Ligne);
-    for (int i = 0; i < c.m_tabGroupes.GetSize(); ++i) e.lignes.push_back(c.m_tabGroupes[i].Ligne);
-    e.indexPlage = c.m_nIndexPlage;
-    e.idCourante = c.m_plageCourante.IdPlage;
-    e.nbItems = c.m_nNbLignesItems;
-    e.nbGroupes = c.m_nNbLignesGroupes;
-    return e;
-}
-
 // Scrolls from position depart to arrivee as the scroll handler does,
 // expects the moving redraw to run or not, and when it ran compares what it
 // left with a full redraw.
@@ -96,10 +64,10 @@ void CompareAvecRedessinComplet(Defile& d, int depart, int arrivee, bool deplace
     EXPECT_EQ(a, deplace);
     // Otherwise the handler runs the two passes whole, as it always did.
     if (!a) return;
-    const Etat apres = EtatDe(d);
+    const EtatPublie apres = EtatDe(d);
     d.ctrl.TracePlage();
     d.ctrl.TraceItem();
-    const Etat complet = EtatDe(d);
+    const EtatPublie complet = EtatDe(d);
     EXPECT_EQ(apres.pixels, complet.pixels);
     EXPECT_TRUE(apres == complet);
 }
@@ -204,7 +172,7 @@ TEST(ScrollRedraw, TheScrollBarsArrowsGiveTheFullRedraw) {
     for (const UINT code : {UINT{SB_LINEDOWN}, UINT{SB_LINEDOWN}, UINT{SB_LINEUP}, UINT{SB_PAGEDOWN}}) {
         d.ctrl.SendMessage(WM_VSCROLL, MAKELONG(static_cast<WORD>(code), 0),
                            reinterpret_cast<LPARAM>(d.ctrl.m_scrollBar.GetSafeHwnd()));
-        const Etat apres = EtatDe(d);
+        const EtatPublie apres = EtatDe(d);
         d.ctrl.TracePlage();
         d.ctrl.TraceItem();
         EXPECT_TRUE(apres == EtatDe(d)) << code;

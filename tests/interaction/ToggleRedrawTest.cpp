@@ -14,6 +14,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
 #include "platform/window/CPaintDC.h"
+#include "support/EtatPublie.h"
 #include "support/Planning.h"
 
 using namespace duvo::test;
@@ -82,51 +83,6 @@ struct Groupes : Planning {
     }
 };
 
-// What a paint leaves behind.
-struct Etat {
-    std::vector<COLORREF> pixels;
-    std::vector<int> tracees;
-    std::vector<CRect> rects, bulles;
-    std::vector<int> lignes;
-    int indexPlage = 0, idCourante = 0, ligneCourante = 0, idItemCourant = 0, idGroupeCourant = 0;
-    bool groupeCourantOuvert = false;
-    int nbItems = 0, nbGroupes = 0, nbVisibles = 0;
-    int scrollMin = 0, scrollMax = 0, scrollPos = 0;
-    CRect zone;
-    bool operator==(const Etat&) const = default;
-};
-
-Etat EtatDe(const Groupes& d) {
-    Etat e;
-    const duvo::gdi::Surface& s = d.form.GetSurface();
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) e.pixels.push_back(s.GetColor(x, y));
-    const CDUVOCtrl& c = d.ctrl;
-    for (int k = 0; k < c.m_tabPlagesTracees.GetSize(); ++k) e.tracees.push_back(c.m_tabPlagesTracees[k]);
-    for (int i = 0; i < c.m_tabPlages.GetSize(); ++i) {
-        const CPlage& b = c.m_tabPlages[i];
-        e.rects.push_back(b.pTracker->m_rect);
-        const auto tool = c.m_infoBulle.FindTool(&c, static_cast<UINT>(b.IdInfoBulle));
-        e.bulles.push_back(tool ? tool->rect : CRect(-1, -1, -1, -1));
-        e.lignes.push_back(b.Ligne);
-    }
-    for (int i = 0; i < c.m_tabItems.GetSize(); ++i) e.lignes.push_back(c.m_tabItems[i].Ligne);
-    for (int i = 0; i < c.m_tabGroupes.GetSize(); ++i) e.lignes.push_back(c.m_tabGroupes[i].Ligne);
-    e.indexPlage = c.m_nIndexPlage;
-    e.idCourante = c.m_plageCourante.IdPlage;
-    e.ligneCourante = c.m_plageCourante.Ligne;
-    e.idItemCourant = c.m_itemCourant.IdItem;
-    e.idGroupeCourant = c.m_groupeCourant.IdGroupe;
-    e.groupeCourantOuvert = c.m_groupeCourant.Ouvert;
-    e.nbItems = c.m_nNbLignesItems;
-    e.nbGroupes = c.m_nNbLignesGroupes;
-    e.nbVisibles = c.m_nNbLignesVisibles;
-    c.m_scrollBar.GetScrollRange(&e.scrollMin, &e.scrollMax);
-    e.scrollPos = c.m_scrollBar.GetScrollPos();
-    e.zone = c.m_rectZone;
-    return e;
-}
-
 // The paint waiting, which draws only strips or not as expected, and when
 // it does, against a full repaint of the same state. (A full paint is the
 // paint as it always was, and may clamp the scroll position after drawing:
@@ -135,11 +91,11 @@ void CompareAvecPeintureComplete(Groupes& d, bool strips, const char* geste) {
     SCOPED_TRACE(geste);
     const bool a = d.PeintFenetre();
     EXPECT_EQ(a, strips);
-    const Etat apres = EtatDe(d);
+    const EtatPublie apres = EtatDe(d);
     d.ctrl.InvalidateControl();
     d.Joue();
     if (!a) return;
-    const Etat complet = EtatDe(d);
+    const EtatPublie complet = EtatDe(d);
     EXPECT_EQ(apres.pixels, complet.pixels);
     EXPECT_TRUE(apres == complet);
 }
@@ -304,7 +260,7 @@ TEST(ToggleRedraw, DoubleClicksOfTheUserGiveTheFullRepaint) {
         d.mains.DoubleClick(CPoint(5, c.iniHauteurEntete + rang * c.iniHauteurItem + c.iniHauteurItem / 2));
         d.Joue();
         d.Pause();
-        const Etat apres = EtatDe(d);
+        const EtatPublie apres = EtatDe(d);
         d.ctrl.InvalidateControl();
         d.Joue();
         EXPECT_TRUE(apres == EtatDe(d)) << g;
