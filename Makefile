@@ -7,6 +7,9 @@ JOBS ?= $(shell nproc)
 # make fuzz: how long, and on how many workers.
 FUZZ_SECONDS ?= 300
 FUZZ_JOBS ?= $(shell nproc)
+# Every case five times, its table from the medians: on a shared machine one
+# run of a paired ratio moves by a tenth or more (BENCH_ARGS= for one run).
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 # cmake runs make below this one; keep it from announcing every directory.
 MAKEFLAGS += --no-print-directory
 
@@ -50,7 +53,7 @@ lint: configure
 bench: deps
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DDUVO_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS) --target duvo_bench
-	@build/bench/bench/duvo_bench
+	@build/bench/bench/duvo_bench $(BENCH_ARGS)
 
 # The fuzzer: a tree of its own built with clang (the Fuzz build type), then
 # FUZZ_SECONDS of fuzzing on FUZZ_JOBS workers (scripts/fuzz.sh).
