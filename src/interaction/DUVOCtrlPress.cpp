@@ -44,7 +44,6 @@
 #include "render/BarLook.h"
 #include "render/ControlGeometry.h"
 #include "render/GridBand.h"
-#include "render/ItemColumn.h"
 
 namespace {
 
@@ -101,22 +100,6 @@ private:
     CDUVOCtrl& m_ctrl;
     CFont* m_anciennePolice = nullptr;
 };
-
-// Whether the window already shows the item column exactly as the item pass
-// would draw it now: the pass's pixels at this scroll position, its inputs
-// unchanged since (model/VueFenetre.h), and every pixel of the column the
-// window's own, nothing over it, waiting to be painted, drawing or recording
-// there. The press's looks are clipped to the grid, beside the column.
-bool ColonneAJour(CDUVOCtrl& ctrl) {
-    if (ctrl.m_pDCExterne) return false;
-    if (!ctrl.m_vue.MontreColonne(ctrl, ctrl.m_scrollBar.GetScrollPos())) return false;
-    duvo::render::ItemColumnLayout layout;
-    layout.largeurMarge = ctrl.iniLargeurMarge;
-    layout.hauteurEntete = ctrl.iniHauteurEntete;
-    layout.bas = ctrl.m_rectZone.bottom;
-    const CRect colonne = duvo::render::ItemColumnArea(layout);
-    return ctrl.ShowsOwnPixels(&colonne) != FALSE;
-}
 
 // The low 32 bits of n + 1, so that a count at the top of the int range
 // wraps instead of overflowing.
@@ -230,8 +213,9 @@ void CDUVOCtrl::PresseSelection(CPoint point) {
 
     // The item pass numbers the rows and leaves the working copies at the
     // last item and group; its drawing is skipped when the window already
-    // shows it (it would push the bars this loop reads out of the caches).
-    if (ColonneAJour(*this)) {
+    // shows it (it would push the bars this loop reads out of the caches;
+    // the looks drawn above are clipped to the grid, beside the column).
+    if (ColonneMontree()) {
         NumeroteItems();
     } else {
         TraceItem();

@@ -242,7 +242,11 @@ public:
     // What TraceItem writes (the rows of the items and groups, the two row
     // counters, m_itemCourant and m_groupeCourant), written without drawing.
     void NumeroteItems();
-    // TraceItem, NumeroteItems and TraceMiddle, an automation method that
+    // Whether the window already shows the item column as TraceItem would
+    // draw it now (its inputs unchanged since its last pass there, and its
+    // pixels certainly the window's own).
+    bool ColonneMontree();
+    // TraceItem, NumeroteItems, ColonneMontree and TraceMiddle, an automation method that
     // does nothing, are defined in render/DUVOCtrlItems.cpp.
     void TraceMiddle();
     void TraceEntete();

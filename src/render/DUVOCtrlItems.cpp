@@ -2,7 +2,8 @@
 // and opens the band over the item column (render/ItemColumn.h), which draws
 // the cells and writes the rows back into m_tabItems and m_tabGroupes, the two
 // row counters and the working copies m_itemCourant and m_groupeCourant;
-// NumeroteItems does the writing without the drawing.
+// NumeroteItems does the writing without the drawing, where ColonneMontree
+// says the window shows the column already.
 #include "model/DUVOCtrl.h"
 #include "platform/gdi/CDC.h"
 #include "render/BandTarget.h"
@@ -41,6 +42,16 @@ void CDUVOCtrl::TraceItem() {
         duvo::render::TraceItemColumn(dc, layout, Enregistrements(*this));
     }
     m_vue.ItemsTraces(*this, cible.Fenetre());
+}
+
+// The window shows the item column exactly as the item pass would draw it
+// now: the pass's pixels at this scroll position, its inputs unchanged since
+// (model/VueFenetre.h), and every pixel of the column the window's own,
+// nothing over it, waiting to be painted, drawing or recording there.
+bool CDUVOCtrl::ColonneMontree() {
+    if (m_pDCExterne || !m_vue.MontreColonne(*this, m_scrollBar.GetScrollPos())) return false;
+    const CRect colonne = duvo::render::ItemColumnArea(Disposition(*this));
+    return ShowsOwnPixels(&colonne) != FALSE;
 }
 
 // The pass on a context of no device, as without a window: the same rows,
