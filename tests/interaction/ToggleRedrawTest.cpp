@@ -23,9 +23,10 @@ namespace {
 
 // Five groups of 6, 12, no, 8 and 12 items (bands on the rows 1, 8, 21, 22
 // and 31), bars on most item rows, each group's last row among them
-// (labels, one selected, a selected day bar with hours), the days from 25 April 2005: the names of 1, 5 and 8
-// May stand on the grid's bottom edge. In a 700 x 400 window 18 of the 43 rows show: the scroll bar shows, up
-// to position 26.
+// (labels, one selected, a selected day bar with hours), the days from
+// 25 April 2005: the names of 1, 5 and 8 May stand on the grid's bottom
+// edge. In a 700 x 400 window 18 of the 43 rows show: the scroll bar shows,
+// up to position 26.
 struct Groupes : Planning {
     explicit Groupes(CSize fenetre = CSize(700, 400), LONG hauteurItem = 20) : Planning(fenetre) {
         ctrl.iniAfficheGroupe = TRUE;
